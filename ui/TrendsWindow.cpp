@@ -600,7 +600,7 @@ void TTrendsWindow::Redraw()
     for (int k = first; k < stop; ++k) {
         const TTrendSample& sample = FRecorder.At(k);
         const TTrendSystemSample& s = sample.System[system];
-        const sim::CsvRow& v = s.Values;
+        const TSystemReadings& v = s.Values;
         const double t = sample.Time;
 
         if (decimate) {

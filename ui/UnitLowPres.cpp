@@ -7,7 +7,7 @@
 
 #include "GR32_Extra.h"
 #include "UnitArrow.h"
-#include "UnitModel.h"
+#include "SimulationSession.h"
 #include "UnitRoomLayer.h"
 #include "UnitTextLayer.h"
 #include "gr32/GR32.h"
@@ -235,8 +235,7 @@ TLowPresFrm::~TLowPresFrm()
     RoomLayers.clear();
     AirFlowLayers.clear();
     RoomData.clear();
-    HighPresModel.reset();
-    LowPresModel.reset();
+    FSession.reset();
     // The layers go with MainImage's layer collection.
 }
 
@@ -547,35 +546,19 @@ TRoomData* TLowPresFrm::AddRoomData(int index, QLineEdit* scratch, QLineEdit* te
 
 void TLowPresFrm::BuildModels()
 {
-    LowPresModel = std::make_unique<TModel>();
-    HighPresModel = std::make_unique<THighPressureModel>();
+    // Both models, their rooms bound as the scene shows them, at the track
+    // bar's speed.
+    FSession = std::make_unique<TSimulationSession>(TrackBarAniSpd->value());
     RoomData.clear();
 
     AddRoomData(0, EditScratch1, EditTemp1, EditDiscOpening1, EditLoad1, EditTempSetpoint1,
                 UpDownTempSetpoint1, BtnHotColdLeft);
-    LowPresModel->AddRoom();
-    HighPresModel->AddRoom();
-
     AddRoomData(1, EditScratch2, EditTemp2, EditDiscOpening2, EditLoad2, EditTempSetpoint2,
                 UpDownTempSetpoint2, nullptr);
-    LowPresModel->AddRoom();
-    TCombinedRoom* first = HighPresModel->AddRoom(std::make_unique<TCombinedRoom>());
-
     AddRoomData(2, EditScratch3, EditTemp3, EditDiscOpening3, EditLoad3, EditTempSetpoint3,
                 UpDownTempSetpoint3, nullptr);
-    LowPresModel->AddRoom();
-    TCombinedRoom* second = HighPresModel->AddRoom(std::make_unique<TCombinedRoom>());
-    // The centre rooms share one VAV box: the left one controls it.
-    first->SetPartner(second, true);
-    second->SetPartner(first, false);
-
     AddRoomData(3, EditScratch4, EditTemp4, EditDiscOpening4, EditLoad4, EditTempSetpoint4,
                 UpDownTempSetpoint4, BtnHotColdRight);
-    LowPresModel->AddRoom();
-    HighPresModel->AddRoom();
-
-    LowPresModel->SetSimulationSpeed(TrackBarAniSpd->value());
-    HighPresModel->SetSimulationSpeed(TrackBarAniSpd->value());
 }
 
 // ---------------------------------------------------------------------------
@@ -699,9 +682,19 @@ float TLowPresFrm::DisplayEnergy(double kilowatt) const
     return Metric ? float(kilowatt) : float(kilowatt * 1.341);
 }
 
+TModel& TLowPresFrm::LowPresModel() const
+{
+    return FSession->LowModel();
+}
+
+THighPressureModel& TLowPresFrm::HighPresModel() const
+{
+    return FSession->HighModel();
+}
+
 TModel& TLowPresFrm::SelectedModel() const
 {
-    return HighPressure ? static_cast<TModel&>(*HighPresModel) : *LowPresModel;
+    return FSession->Model(HighPressure ? TSimulationSession::High : TSimulationSession::Low);
 }
 
 TRoom* TLowPresFrm::ModelRoom(const TModel& model, int index) const
@@ -724,8 +717,7 @@ TAirFlowLayer* TLowPresFrm::FlowLayer(int index) const
 
 void TLowPresFrm::ControlLoopTimerTimer()
 {
-    LowPresModel->Step();
-    HighPresModel->Step();
+    FSession->Tick();
 
     const TModel& m = SelectedModel();
     for (int i = 0; i < 4 && i < int(RoomData.size()); ++i) {
@@ -765,7 +757,7 @@ void TLowPresFrm::ControlLoopTimerTimer()
     } else if (m.SupplyTemperature == 26.0f) {
         SetTextColour(EditSupplyTemperature, QPalette::Text, Qt::red);
     }
-    TrendRecorder.Record(*LowPresModel, *HighPresModel);
+    TrendRecorder.Record(*FSession);
 }
 
 void TLowPresFrm::FanTimerTimer()
@@ -820,8 +812,7 @@ void TLowPresFrm::UpdateSunSide()
 void TLowPresFrm::SendLoad(int index, bool cold, int load)
 {
     const int value = cold ? -load : load;
-    LowPresModel->SetLoad(index, value);
-    HighPresModel->SetLoad(index, value);
+    FSession->SetLoad(index, value);
 }
 
 void TLowPresFrm::ToggleLoadType(int index)
@@ -856,8 +847,7 @@ void TLowPresFrm::StepInitialTemperature(TRoomLayer* room, QLineEdit* edit, int 
 
 void TLowPresFrm::SendRoomTemperature(int index, float celsius)
 {
-    LowPresModel->SetRoomTemperature(index, celsius);
-    HighPresModel->SetRoomTemperature(index, celsius);
+    FSession->SetRoomTemperature(index, celsius);
 }
 
 void TLowPresFrm::SetpointClick(QLineEdit* edit, TUpDown* upDown)
@@ -865,8 +855,7 @@ void TLowPresFrm::SetpointClick(QLineEdit* edit, TUpDown* upDown)
     // The up-down has already written its new position (°C) into the edit.
     if (!Metric)
         edit->setText(FormatFloat("%4.2f", CelsiusToFahrenheit(upDown->Position())));
-    LowPresModel->SetSetpoint(Tag(edit), upDown->Position());
-    HighPresModel->SetSetpoint(Tag(edit), upDown->Position());
+    FSession->SetSetpoint(Tag(edit), upDown->Position());
 }
 
 void TLowPresFrm::UpDownTempSetpoint1ChangingEx(bool& allowChange, int /*newValue*/,
@@ -886,7 +875,7 @@ void TLowPresFrm::SetStartValues()
 {
     for (int i = 0; i < int(RoomData.size()); ++i) {
         TRoomData& d = *RoomData[size_t(i)];
-        const TRoom* r = ModelRoom(*LowPresModel, i);
+        const TRoom* r = ModelRoom(LowPresModel(), i);
         if (r)
             d.EditTemp->setText(FormatFloat("%5.2f", DisplayTemperature(r->GetTemperature())));
         TUpDown* ud = d.UpDownTempSetpoint;
@@ -896,8 +885,7 @@ void TLowPresFrm::SetStartValues()
             if (!Metric)
                 d.EditTempSetpoint->setText(FormatFloat("%4.2f", CelsiusToFahrenheit(ud->Position())));
         }
-        LowPresModel->SetSetpoint(Tag(ud), ud->Position());
-        HighPresModel->SetSetpoint(Tag(ud), ud->Position());
+        FSession->SetSetpoint(Tag(ud), ud->Position());
     }
 }
 
@@ -1040,8 +1028,7 @@ void TLowPresFrm::TrackBarAniSpdChange()
         return;
     SpeedBusy = true;
     // Sets how many model sub-steps a control-loop tick runs, not the arrows' pace.
-    LowPresModel->SetSimulationSpeed(TrackBarAniSpd->value());
-    HighPresModel->SetSimulationSpeed(TrackBarAniSpd->value());
+    FSession->SetSimulationSpeed(TrackBarAniSpd->value());
     SpeedBusy = false;
 }
 
@@ -1106,13 +1093,11 @@ void TLowPresFrm::ButSpeedStartClick()
         return;
     Busy = true;
     // The button mirrors the low-pressure model's plant state.
-    if (LowPresModel->SupplyTemperature == 15.0f) {
-        LowPresModel->SetSupplyTemperature(26);
-        HighPresModel->SetSupplyTemperature(26);
+    if (LowPresModel().SupplyTemperature == 15.0f) {
+        FSession->SetSupplyTemperature(26);
         ButSpeedStart->setChecked(true);
     } else {
-        LowPresModel->SetSupplyTemperature(15);
-        HighPresModel->SetSupplyTemperature(15);
+        FSession->SetSupplyTemperature(15);
         ButSpeedStart->setChecked(false);
     }
     SetTextColour(ButSpeedStart, QPalette::ButtonText, ButSpeedStart->isChecked() ? Qt::red : Qt::blue);

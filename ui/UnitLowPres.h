@@ -30,6 +30,7 @@ class TDuctLayer;
 class TEasyDatabase;
 class TEasyTable;
 class THighPressureModel;
+class TSimulationSession;
 class TImage32;
 class TModel;
 class TPositionedLayer;
@@ -162,8 +163,6 @@ public:
     int SelectedRoom = 0;
     bool Busy = false;
     bool SpeedBusy = false;
-    std::unique_ptr<TModel> LowPresModel;
-    std::unique_ptr<THighPressureModel> HighPresModel;
     bool Metric = false;
     float ScaleFactor = 1.0f;
     TRoomLayer* LeftRoom = nullptr;
@@ -198,6 +197,10 @@ public:
     void ConvertSetpointText(QLineEdit* edit);
     TTextLayer* CreatePressureLabels();
 
+    // Both systems: every input goes to both, every tick steps both.
+    TSimulationSession& Session() { return *FSession; }
+    TModel& LowPresModel() const;
+    THighPressureModel& HighPresModel() const;
     // The model shown: the high-pressure one when HighPressure is set.
     TModel& SelectedModel() const;
 
@@ -261,6 +264,7 @@ private:
     TRoom* ModelRoom(const TModel& model, int index) const;
     TAirFlowLayer* FlowLayer(int index) const;
 
+    std::unique_ptr<TSimulationSession> FSession;
     QString FHelpFile;
     // The units the setpoint edits are written in; the designed "22" is °C.
     bool FSetpointTextMetric = true;

@@ -12,8 +12,7 @@
 #include "TrendScenario.h"
 #include "TrendsWindow.h"
 
-#include "SimRunner.h"
-#include "UnitModel.h"
+#include "SimulationSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,16 +25,13 @@ namespace {
 
 struct Fixture {
     TTrendRecorder recorder;
-    TModel low;
-    THighPressureModel high;
+    TSimulationSession session{20};
     bool metric = false;
     std::unique_ptr<TTrendsWindow> window;
     Fixture()
     {
         // A repeating lesson, at a speed that fills four hours in seconds.
         trendscenario::RunClass(recorder, recorder.Capacity(), 20);
-        sim::buildModels(low, high);
-        sim::startModels(low, high, 20);
         window = std::make_unique<TTrendsWindow>(
             recorder, TTrendsLink{[this] { return metric; }, [] { return false; }, nullptr});
         window->resize(1024, 768);
@@ -71,13 +67,11 @@ void BM_LiveTick(benchmark::State& state)
     int tick = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        trendscenario::ApplyClassInputs(++tick, f.low);
-        trendscenario::ApplyClassInputs(tick, f.high);
-        f.low.Step();
-        f.high.Step();
+        trendscenario::ApplyClassInputs(++tick, f.session);
+        f.session.Tick();
         state.ResumeTiming();
         // Redraws through the recorder's signal, then lays out and paints.
-        f.recorder.Record(f.low, f.high);
+        f.recorder.Record(f.session);
         QApplication::processEvents();
     }
 }

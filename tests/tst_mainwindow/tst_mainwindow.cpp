@@ -413,21 +413,21 @@ private slots:
     void modelsAndRoomData()
     {
         auto f = make();
-        QCOMPARE(int(f->LowPresModel->Rooms.size()), 4);
-        QCOMPARE(int(f->HighPresModel->Rooms.size()), 4);
-        for (const auto& r : f->LowPresModel->Rooms)
+        QCOMPARE(int(f->LowPresModel().Rooms.size()), 4);
+        QCOMPARE(int(f->HighPresModel().Rooms.size()), 4);
+        for (const auto& r : f->LowPresModel().Rooms)
             QVERIFY(!dynamic_cast<TCombinedRoom*>(r.get()));
-        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[0].get()));
-        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[3].get()));
-        auto* first = dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[1].get());
-        auto* second = dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[2].get());
+        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[0].get()));
+        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[3].get()));
+        auto* first = dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[1].get());
+        auto* second = dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[2].get());
         QVERIFY(first && second);
         QCOMPARE(first->Partner, second);
         QVERIFY(first->Leads);
         QCOMPARE(second->Partner, first);
         QVERIFY(!second->Leads);
-        QCOMPARE(f->LowPresModel->SimulationSpeed, 90);
-        QCOMPARE(f->HighPresModel->SimulationSpeed, 90);
+        QCOMPARE(f->LowPresModel().SimulationSpeed, 90);
+        QCOMPARE(f->HighPresModel().SimulationSpeed, 90);
 
         QCOMPARE(int(f->RoomData.size()), 4);
         const QLineEdit* temps[] = {f->EditTemp1, f->EditTemp2, f->EditTemp3, f->EditTemp4};
@@ -476,8 +476,8 @@ private slots:
         QCOMPARE(f->HighPressure, high);
         QCOMPARE(f->Metric, metric);
         Ticks(*f, 1);
-        const TModel& m = high ? static_cast<const TModel&>(*f->HighPresModel) : *f->LowPresModel;
-        const TModel& other = high ? static_cast<const TModel&>(*f->LowPresModel) : *f->HighPresModel;
+        const TModel& m = high ? static_cast<const TModel&>(f->HighPresModel()) : f->LowPresModel();
+        const TModel& other = high ? static_cast<const TModel&>(f->LowPresModel()) : f->HighPresModel();
         // The two plants differ, so the readouts show which model is shown.
         QVERIFY(m.FanSpeed != other.FanSpeed);
         const float t = m.Rooms[1]->GetTemperature();
@@ -509,14 +509,14 @@ private slots:
         Click(f->SpinBtnMid1->UpButton());
         Ticks(*f, 20);
         // The high-pressure model moved although the low-pressure one was shown.
-        const float highTemp = f->HighPresModel->Rooms[1]->GetTemperature();
+        const float highTemp = f->HighPresModel().Rooms[1]->GetTemperature();
         QVERIFY(highTemp != 22.0f);
         Click(f->BtnToggleSystems);
-        const float before = f->HighPresModel->Rooms[1]->GetTemperature();
+        const float before = f->HighPresModel().Rooms[1]->GetTemperature();
         Ticks(*f, 1);
         QCOMPARE(f->EditTemp2->text(),
-                 FormatFloat("%4.2f", Fahrenheit(f->HighPresModel->Rooms[1]->GetTemperature())));
-        QVERIFY(f->HighPresModel->Rooms[1]->GetTemperature() != before);
+                 FormatFloat("%4.2f", Fahrenheit(f->HighPresModel().Rooms[1]->GetTemperature())));
+        QVERIFY(f->HighPresModel().Rooms[1]->GetTemperature() != before);
     }
 
     void heatingRoomsShowRed()
@@ -526,7 +526,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             Click(f->SpinBtnMid1->UpButton());
         Ticks(*f, 40);
-        const TModel& m = *f->LowPresModel;
+        const TModel& m = f->LowPresModel();
         QVERIFY(!m.Rooms[1]->IsHeating());
         QVERIFY(m.Rooms[0]->IsHeating());
         for (int i = 0; i < 4; ++i) {
@@ -544,19 +544,19 @@ private slots:
         Click(f->ButSpeedStart);
         QVERIFY(f->ButSpeedStart->isChecked());
         QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 26.0f);
-        QCOMPARE(f->HighPresModel->SupplyTemperature, 26.0f);
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 26.0f);
+        QCOMPARE(f->HighPresModel().SupplyTemperature, 26.0f);
         Ticks(*f, 1);
         QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("79"));
         QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::red));
         // The plant warms the building until a room reaches its setpoint; the
         // tick then releases the button.
         int n = 0;
-        while (f->LowPresModel->SupplyTemperature != 15.0f && n++ < 5000) {
+        while (f->LowPresModel().SupplyTemperature != 15.0f && n++ < 5000) {
             QVERIFY(f->ButSpeedStart->isChecked());
             Ticks(*f, 1);
         }
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 15.0f);
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 15.0f);
         QVERIFY(!f->ButSpeedStart->isChecked());
         QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::blue));
         QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("59"));
@@ -570,16 +570,16 @@ private slots:
         Click(f->ButSpeedStart);
         // The high-pressure plant ends its start-up first; the tick releases
         // the button while the low-pressure one is still warming up.
-        f->HighPresModel->SetSupplyTemperature(15);
+        f->HighPresModel().SetSupplyTemperature(15);
         for (int i = 0; i < 4; ++i)
-            f->HighPresModel->SetRoomTemperature(i, 22.0);
+            f->HighPresModel().SetRoomTemperature(i, 22.0);
         Ticks(*f, 1);
-        QCOMPARE(f->HighPresModel->SupplyTemperature, 15.0f);
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 26.0f);
+        QCOMPARE(f->HighPresModel().SupplyTemperature, 15.0f);
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 26.0f);
         QVERIFY(!f->ButSpeedStart->isChecked());
         Click(f->ButSpeedStart);
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 15.0f);
-        QCOMPARE(f->HighPresModel->SupplyTemperature, 15.0f);
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 15.0f);
+        QCOMPARE(f->HighPresModel().SupplyTemperature, 15.0f);
         QVERIFY(!f->ButSpeedStart->isChecked());
         QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::blue));
     }
@@ -592,11 +592,11 @@ private slots:
         Ticks(*f, 1);
         QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::red));
         // Neither value: warm rooms, so the plant does not restart its warm-up.
-        f->HighPresModel->SupplyTemperature = 20.0f;
+        f->HighPresModel().SupplyTemperature = 20.0f;
         for (int i = 0; i < 4; ++i)
-            f->HighPresModel->SetRoomTemperature(i, 22.0);
-        f->HighPresModel->SetSimulationSpeed(0);
-        f->LowPresModel->SetSimulationSpeed(0);
+            f->HighPresModel().SetRoomTemperature(i, 22.0);
+        f->HighPresModel().SetSimulationSpeed(0);
+        f->LowPresModel().SetSimulationSpeed(0);
         Ticks(*f, 1);
         QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("68"));
         QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::red));
@@ -613,8 +613,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             Click(f->SpinBtnRight->UpButton());
         QCOMPARE(f->EditLoad4->text(), QStringLiteral("75"));
-        QCOMPARE(f->LowPresModel->Rooms[3]->Load, -75);
-        QCOMPARE(f->HighPresModel->Rooms[3]->Load, -75);
+        QCOMPARE(f->LowPresModel().Rooms[3]->Load, -75);
+        QCOMPARE(f->HighPresModel().Rooms[3]->Load, -75);
         QCOMPARE(f->RightRoom->ColdLevel(), 3);
 
         // Back to hot: the load starts again from 0 and the models hear it.
@@ -622,8 +622,8 @@ private slots:
         QCOMPARE(f->BtnHotColdRight->text(), QStringLiteral("H"));
         QCOMPARE(TextColour(f->BtnHotColdRight, QPalette::ButtonText), QColor(Qt::red));
         QCOMPARE(f->EditLoad4->text(), QStringLiteral("0"));
-        QCOMPARE(f->LowPresModel->Rooms[3]->Load, 0);
-        QCOMPARE(f->HighPresModel->Rooms[3]->Load, 0);
+        QCOMPARE(f->LowPresModel().Rooms[3]->Load, 0);
+        QCOMPARE(f->HighPresModel().Rooms[3]->Load, 0);
     }
 
     void loadStopsAtItsLimits()
@@ -635,11 +635,11 @@ private slots:
             Click(f->SpinBtnMid2->UpButton());
         QCOMPARE(f->EditLoad3->text(), QStringLiteral("100"));
         // A model change at the limit would show here: the window must not send.
-        f->LowPresModel->Rooms[2]->Load = 7;
+        f->LowPresModel().Rooms[2]->Load = 7;
         Click(f->SpinBtnMid2->UpButton());
         QCOMPARE(f->EditLoad3->text(), QStringLiteral("100"));
-        QCOMPARE(f->LowPresModel->Rooms[2]->Load, 7);
-        QCOMPARE(f->HighPresModel->Rooms[2]->Load, 100);
+        QCOMPARE(f->LowPresModel().Rooms[2]->Load, 7);
+        QCOMPARE(f->HighPresModel().Rooms[2]->Load, 100);
         QCOMPARE(f->Mid2Room->HotLevel(), 4);
     }
 
@@ -675,7 +675,7 @@ private slots:
         if (!rightShowsSunAfterwards) {
             Click(f->SpinBtnRight->UpButton());
             QVERIFY(f->RightRoom->HasSunLoad());
-            QCOMPARE(f->LowPresModel->Rooms[3]->Load, 25);
+            QCOMPARE(f->LowPresModel().Rooms[3]->Load, 25);
         }
     }
 
@@ -687,12 +687,12 @@ private slots:
         Click(f->SpinBtnTempLeft->UpButton());
         QCOMPARE(f->LeftRoom->Temperature(), 50.5f);
         QCOMPARE(f->EditTemp1->text(), QStringLiteral("122.90"));
-        QCOMPARE(f->LowPresModel->Rooms[0]->GetTemperature(), 50.5f);
-        QCOMPARE(f->HighPresModel->Rooms[0]->GetTemperature(), 50.5f);
+        QCOMPARE(f->LowPresModel().Rooms[0]->GetTemperature(), 50.5f);
+        QCOMPARE(f->HighPresModel().Rooms[0]->GetTemperature(), 50.5f);
         Click(f->SpinBtnTempLeft->UpButton());
         Click(f->SpinBtnTempLeft->DownButton());
         QCOMPARE(f->LeftRoom->Temperature(), 50.5f);
-        QCOMPARE(f->LowPresModel->Rooms[0]->GetTemperature(), 50.5f);
+        QCOMPARE(f->LowPresModel().Rooms[0]->GetTemperature(), 50.5f);
 
         f->RightRoom->SetTemperature(-19.5f);
         Click(f->SpinBtnTempRight->DownButton());
@@ -705,7 +705,7 @@ private slots:
         f->Mid1Room->SetTemperature(22.0f);
         Click(f->SpinBtnTempMid1->DownButton());
         QCOMPARE(f->EditTemp2->text(), QStringLiteral("21.00"));
-        QCOMPARE(f->LowPresModel->Rooms[1]->GetTemperature(), 21.0f);
+        QCOMPARE(f->LowPresModel().Rooms[1]->GetTemperature(), 21.0f);
     }
 
     void setpointTexts()
@@ -713,7 +713,7 @@ private slots:
         auto f = makeShown();
         // Shown in imperial units at start.
         QCOMPARE(f->EditTempSetpoint1->text(), QStringLiteral("71.60"));
-        QCOMPARE(f->LowPresModel->Rooms[0]->Setpoint, 22);
+        QCOMPARE(f->LowPresModel().Rooms[0]->Setpoint, 22);
         Click(f->RadioMetric);
         QCOMPARE(f->EditTempSetpoint1->text(), QStringLiteral("22"));
         Click(f->RadioImperial);
@@ -756,8 +756,8 @@ private slots:
             Click(f->UpDownTempSetpoint3->DownButton());
         QCOMPARE(f->UpDownTempSetpoint3->Position(), setpoint);
         QCOMPARE(f->EditTempSetpoint3->text(), text);
-        QCOMPARE(f->LowPresModel->Rooms[2]->Setpoint, setpoint);
-        QCOMPARE(f->HighPresModel->Rooms[2]->Setpoint, setpoint);
+        QCOMPARE(f->LowPresModel().Rooms[2]->Setpoint, setpoint);
+        QCOMPARE(f->HighPresModel().Rooms[2]->Setpoint, setpoint);
         // Clicks beyond the range are refused before they reach the window.
         QCOMPARE(clicks, std::abs(setpoint - 22));
     }
@@ -774,7 +774,7 @@ private slots:
         QCOMPARE(f->EditTemp1->text(), QStringLiteral("22.00"));
         QCOMPARE(f->UpDownTempSetpoint2->Position(), 22);
         QCOMPARE(f->EditTempSetpoint2->text(), QStringLiteral("22"));
-        QCOMPARE(f->LowPresModel->Rooms[1]->Setpoint, 22);
+        QCOMPARE(f->LowPresModel().Rooms[1]->Setpoint, 22);
         Click(f->UpDownTempSetpoint4->UpButton());
         Click(f->RadioImperial);
         f->hide();
@@ -790,12 +790,12 @@ private slots:
     {
         auto f = makeShown();
         f->TrackBarAniSpd->setValue(0);
-        QCOMPARE(f->LowPresModel->SimulationSpeed, 0);
-        QCOMPARE(f->HighPresModel->SimulationSpeed, 0);
+        QCOMPARE(f->LowPresModel().SimulationSpeed, 0);
+        QCOMPARE(f->HighPresModel().SimulationSpeed, 0);
         QCOMPARE(f->ArrowTimer->interval(), 80);
         f->SpeedBusy = true;
         f->TrackBarAniSpd->setValue(50);
-        QCOMPARE(f->LowPresModel->SimulationSpeed, 0);
+        QCOMPARE(f->LowPresModel().SimulationSpeed, 0);
     }
 
     // ---- diffuser close-up ------------------------------------------------------
@@ -861,9 +861,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             Click(f->SpinBtnLeft->UpButton());
         int n = 0;
-        while (f->LowPresModel->Rooms[0]->GetDiscOpening() < 60.0f && n++ < 2000)
+        while (f->LowPresModel().Rooms[0]->GetDiscOpening() < 60.0f && n++ < 2000)
             Ticks(*f, 1);
-        const TRoom& r = *f->LowPresModel->Rooms[0];
+        const TRoom& r = *f->LowPresModel().Rooms[0];
         QVERIFY(r.GetDiscOpening() >= 60.0f);
         QCOMPARE(VSDFrm->SpinDiscOpening->value(), RoundHalfEven(r.GetDiscOpening()));
         QCOMPARE(VSDFrm->CheckHeatMode->isChecked(), r.IsHeating());
@@ -885,7 +885,7 @@ private slots:
         // It follows the room opened last, not the others.
         f->SelectedRoom = 2;
         Ticks(*f, 1);
-        const TRoom& other = *f->LowPresModel->Rooms[2];
+        const TRoom& other = *f->LowPresModel().Rooms[2];
         QVERIFY(RoundHalfEven(other.GetDiscOpening()) != RoundHalfEven(r.GetDiscOpening()));
         QCOMPARE(VSDFrm->SpinDiscOpening->value(), RoundHalfEven(other.GetDiscOpening()));
         QCOMPARE(VSDFrm->CheckHeatMode->isChecked(), other.IsHeating());
@@ -969,7 +969,7 @@ private slots:
         QCOMPARE(flow->Strength(), 0.0f);
         QCOMPARE(flow->Index(), (index + 1) % flow->Points());
         Click(f->BtnToggleSystems);
-        f->HighPresModel->Rooms[1]->DiscOpening = 70.0f;
+        f->HighPresModel().Rooms[1]->DiscOpening = 70.0f;
         f->ArrowTimerTimer();
         QCOMPARE(flow->Strength(), 0.7f);
         QCOMPARE(f->Mid1Room->LeftFlow->Strength(), 0.7f);
@@ -1325,7 +1325,7 @@ void TstMainWindow::readoutsMatchTheCommandLineSimulator()
                 Click(f->SpinBtnMid1->UpButton());
             break;
         case 60:
-            QCOMPARE(f->LowPresModel->SupplyTemperature, 15.0f);
+            QCOMPARE(f->LowPresModel().SupplyTemperature, 15.0f);
             Click(f->ButSpeedStart);
             break;
         case 80:
@@ -1352,9 +1352,9 @@ void TstMainWindow::readoutsMatchTheCommandLineSimulator()
         f->ControlLoopTimerTimer();
 
         QString why;
-        QVERIFY2(SameState(*f->LowPresModel, rows[tick].first, why),
+        QVERIFY2(SameState(f->LowPresModel(), rows[tick].first, why),
                  qPrintable(QStringLiteral("tick %1, low: %2").arg(tick).arg(why)));
-        QVERIFY2(SameState(*f->HighPresModel, rows[tick].second, why),
+        QVERIFY2(SameState(f->HighPresModel(), rows[tick].second, why),
                  qPrintable(QStringLiteral("tick %1, high: %2").arg(tick).arg(why)));
 
         const bool high = f->HighPressure;

@@ -61,7 +61,7 @@ private slots:
         f.ArrowTimer->stop();
         f.FanTimer->stop();
         f.TrackBarAniSpd->setValue(100);
-        QCOMPARE(f.LowPresModel->SimulationSpeed, 100);
+        QCOMPARE(f.LowPresModel().SimulationSpeed, 100);
 
         QTest::mouseClick(f.SpinBtnLeft->UpButton(), Qt::LeftButton);
         QTest::mouseClick(f.SpinBtnMid2->UpButton(), Qt::LeftButton);

@@ -6,8 +6,7 @@
 #include "TrendsWindow.h"
 
 #include "HelpViewer.h"
-#include "SimRunner.h"
-#include "UnitModel.h"
+#include "SimulationSession.h"
 #include "vcl/Messages.h"
 
 #include <QAreaSeries>
@@ -29,28 +28,6 @@
 #include <memory>
 
 namespace {
-
-// Both systems as the main window builds and starts them.
-struct Plant {
-    TModel low;
-    THighPressureModel high;
-    explicit Plant(int speed = 90)
-    {
-        sim::buildModels(low, high);
-        sim::startModels(low, high, speed);
-    }
-    // The main window hands every input to both models, low first.
-    void Apply(const std::function<void(TModel&)>& input)
-    {
-        input(low);
-        input(high);
-    }
-    void Step()
-    {
-        low.Step();
-        high.Step();
-    }
-};
 
 // Known plant values without stepping, so expected display values are exact.
 void SetKnownValues(TModel& m, float celsius, float fan, float pascal, float kilowatt, float disc)
@@ -134,12 +111,12 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, kept);
         QFETCH(int, oldestTick);
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder(capacity);
         for (int tick = 1; tick <= ticks; ++tick) {
             // Tells the samples apart: the left room's temperature is the tick.
-            plant.Apply([tick](TModel& m) { m.SetRoomTemperature(0, tick); });
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.SetRoomTemperature(0, tick);
+            recorder.Record(tick * 0.5, session);
         }
         QCOMPARE(recorder.Count(), kept);
         QCOMPARE(recorder.TotalTicks(), std::int64_t(ticks));
@@ -157,18 +134,16 @@ private slots:
     // window converts when it draws, the export writes them as they are.
     void bothSystemsInModelUnits()
     {
-        Plant plant;
+        TSimulationSession session;
         TTrendRecorder recorder;
-        plant.Apply([](TModel& m) {
-            m.SetLoad(0, 100);
-            m.SetLoad(3, -75);
-            m.SetSetpoint(1, 24);
-        });
+        session.SetLoad(0, 100);
+        session.SetLoad(3, -75);
+        session.SetSetpoint(1, 24);
         for (int tick = 1; tick <= 40; ++tick) {
-            plant.Step();
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.Tick();
+            recorder.Record(tick * 0.5, session);
             const TTrendSample& s = recorder.Last();
-            const TModel* models[2] = {&plant.low, &plant.high};
+            const TModel* models[2] = {&session.LowModel(), &session.HighModel()};
             for (int system : {TTrendRecorder::Low, TTrendRecorder::High}) {
                 const TModel& m = *models[system];
                 const TTrendSystemSample& got = s.System[system];
@@ -193,11 +168,11 @@ private slots:
 
     void timeNeverRunsBackwards()
     {
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
-        recorder.Record(5.0, plant.low, plant.high);
-        recorder.Record(3.0, plant.low, plant.high);
-        recorder.Record(6.0, plant.low, plant.high);
+        recorder.Record(5.0, session);
+        recorder.Record(3.0, session);
+        recorder.Record(6.0, session);
         QCOMPARE(recorder.At(1).Time, 5.0);
         QCOMPARE(recorder.FirstAtOrAfter(5.0), 0);
         QCOMPARE(recorder.FirstAtOrAfter(5.5), 2);
@@ -224,17 +199,17 @@ private slots:
         struct Input {
             int tick;
             const char* script;
-            std::function<void(TModel&)> apply;
+            std::function<void(TSimulationSession&)> apply;
         };
         const std::vector<Input> inputs = {
-            {3, "load 0 100", [](TModel& m) { m.SetLoad(0, 100); }},
-            {3, "load 3 -75", [](TModel& m) { m.SetLoad(3, -75); }},
-            {20, "setpoint 1 25", [](TModel& m) { m.SetSetpoint(1, 25); }},
-            {60, "supply 26", [](TModel& m) { m.SetSupplyTemperature(26); }},
-            {90, "temp 2 24.5", [](TModel& m) { m.SetRoomTemperature(2, 24.5); }},
-            {120, "load 0 0", [](TModel& m) { m.SetLoad(0, 0); }},
-            {150, "speed 40", [](TModel& m) { m.SetSimulationSpeed(40); }},
-            {200, "load 2 50", [](TModel& m) { m.SetLoad(2, 50); }},
+            {3, "load 0 100", [](TSimulationSession& s) { s.SetLoad(0, 100); }},
+            {3, "load 3 -75", [](TSimulationSession& s) { s.SetLoad(3, -75); }},
+            {20, "setpoint 1 25", [](TSimulationSession& s) { s.SetSetpoint(1, 25); }},
+            {60, "supply 26", [](TSimulationSession& s) { s.SetSupplyTemperature(26); }},
+            {90, "temp 2 24.5", [](TSimulationSession& s) { s.SetRoomTemperature(2, 24.5); }},
+            {120, "load 0 0", [](TSimulationSession& s) { s.SetLoad(0, 0); }},
+            {150, "speed 40", [](TSimulationSession& s) { s.SetSimulationSpeed(40); }},
+            {200, "load 2 50", [](TSimulationSession& s) { s.SetLoad(2, 50); }},
         };
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -247,14 +222,14 @@ private slots:
                                             QStringLiteral("--script"), script.fileName()});
         QVERIFY2(expected.startsWith("tick,system,"), expected.constData());
 
-        Plant plant;
+        TSimulationSession session;
         TTrendRecorder recorder(capacity);
         size_t next = 0;
         for (int tick = 1; tick <= ticks; ++tick) {
             for (; next < inputs.size() && inputs[next].tick == tick; ++next)
-                plant.Apply(inputs[next].apply);
-            plant.Step();
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+                inputs[next].apply(session);
+            session.Tick();
+            recorder.Record(tick * 0.5, session);
         }
 
         // The sim's header and its last `kept` ticks (two rows each).
@@ -286,9 +261,9 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
         old.close();
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
-        recorder.Record(0.5, plant.low, plant.high);
+        recorder.Record(0.5, session);
         QVERIFY(recorder.SaveCsv(path));
         QCOMPARE(ReadAll(path), QByteArray::fromStdString(recorder.Csv()));
         QCOMPARE(QByteArray::fromStdString(recorder.Csv()).count('\n'), 3);
@@ -317,10 +292,10 @@ private slots:
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         const QString path = dir.filePath(relative);
 
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 10; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
         TMessageRecorder messages;
@@ -392,12 +367,12 @@ private slots:
 
         // The same values in both systems, so only the system's own rules
         // (the fan's 1.5) tell them apart.
-        Plant plant(0);
-        SetKnownValues(plant.low, 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
-        SetKnownValues(plant.high, 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
+        SetKnownValues(session.HighModel(), 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 30; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
 
         // Opened in the other units and system, then the main window switches.
         FakeMainWindow main;
@@ -456,13 +431,13 @@ private slots:
     // Heating shows as a band in the room's own lane, below the temperatures.
     void heatingBands()
     {
-        Plant plant(0);
-        SetKnownValues(plant.low, 20.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 20.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 40; ++tick) {
             // The right room heats from tick 11 to tick 20.
-            plant.low.Rooms[3]->Reheat = (tick > 10 && tick <= 20) ? 10.0f : 0.0f;
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.LowModel().Rooms[3]->Reheat = (tick > 10 && tick <= 20) ? 10.0f : 0.0f;
+            recorder.Record(tick * 0.5, session);
         }
         FakeMainWindow main;
         main.metric = true;
@@ -495,13 +470,13 @@ private slots:
     // and a one-sample spike still shows.
     void fullHistoryIsThinnedButKeepsItsPeaks()
     {
-        Plant plant(0);
-        SetKnownValues(plant.low, 22.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 22.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
         TTrendRecorder recorder;
         const int spike = 17'321;
         for (int tick = 1; tick <= recorder.Capacity(); ++tick) {
-            plant.low.Rooms[0]->Temperature = tick == spike ? 35.0f : 22.0f + float(tick % 7) * 0.1f;
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.LowModel().Rooms[0]->Temperature = tick == spike ? 35.0f : 22.0f + float(tick % 7) * 0.1f;
+            recorder.Record(tick * 0.5, session);
         }
         FakeMainWindow main;
         main.metric = true;
@@ -521,13 +496,13 @@ private slots:
 
     void spanAndPause()
     {
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         int tick = 0;
         auto run = [&](int seconds) {
             for (int i = 0; i < 2 * seconds; ++i) {
                 ++tick;
-                recorder.Record(tick * 0.5, plant.low, plant.high);
+                recorder.Record(tick * 0.5, session);
             }
         };
         FakeMainWindow main;
@@ -579,7 +554,7 @@ private slots:
 
     void roomColoursAndNames()
     {
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());

@@ -145,9 +145,9 @@ private slots:
             QCOMPARE(f->TrendRecorder.Count(), tick);
             const TTrendSample& s = f->TrendRecorder.Last();
             QCOMPARE(s.Tick, std::int64_t(tick));
-            QCOMPARE(s.System[TTrendRecorder::Low].Values.fan, f->LowPresModel->FanSpeed);
-            QCOMPARE(s.System[TTrendRecorder::High].Values.fan, f->HighPresModel->FanSpeed);
-            QCOMPARE(s.System[TTrendRecorder::Low].Values.temp[0], f->LowPresModel->Rooms[0]->GetTemperature());
+            QCOMPARE(s.System[TTrendRecorder::Low].Values.fan, f->LowPresModel().FanSpeed);
+            QCOMPARE(s.System[TTrendRecorder::High].Values.fan, f->HighPresModel().FanSpeed);
+            QCOMPARE(s.System[TTrendRecorder::Low].Values.temp[0], f->LowPresModel().Rooms[0]->GetTemperature());
         }
         QVERIFY(f->TrendRecorder.At(0).Time <= f->TrendRecorder.Last().Time);
     }
@@ -166,12 +166,12 @@ private slots:
         QVERIFY(window->Metric());
         QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°C)"));
         QCOMPARE(window->TemperatureSeries[0]->points().last().y(),
-                 double(f->LowPresModel->Rooms[0]->GetTemperature()));
+                 double(f->LowPresModel().Rooms[0]->GetTemperature()));
         QTest::mouseClick(f->BtnToggleSystems, Qt::LeftButton);
         QVERIFY(window->HighPressure());
         QCOMPARE(window->DiscView->chart()->title(), QStringLiteral("VAV Box Opening"));
         // The fan as the main window shows it in this system.
-        QCOMPARE(window->FanSeries->points().last().y(), double(float(1.5 * double(f->HighPresModel->FanSpeed))));
+        QCOMPARE(window->FanSeries->points().last().y(), double(float(1.5 * double(f->HighPresModel().FanSpeed))));
     }
 
     void helpKeyInTheTrendsWindow()
