@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "design/Version.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -10,9 +12,6 @@
 #include <cstring>
 #include <string>
 
-#ifndef CORVAIR_VERSION
-#error "CORVAIR_VERSION must be defined by the build"
-#endif
 
 namespace {
 
@@ -82,7 +81,7 @@ int HandleCommandLine(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc == 2 && is(argv[1], "-v", "--version")) {
-        std::printf("corvair %s\n", CORVAIR_VERSION);
+        std::printf("corvair %s\n", Version::Number);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     for (int i = 1; i < argc; ++i) {

@@ -9,6 +9,8 @@
 #include "vcl/Rounding.h"
 #include "vcl/Screen.h"
 
+#include "design/Version.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -20,17 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// The design font is a 13-pixel sans serif; Liberation Sans is the metric
-// twin of the face it was drawn with.
-QFont WindowFont(const TDesignScale& d)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(std::max(1, d.px(13)));
-    return font;
-}
 
 // The logo is drawn transparent: its bottom-left colour is the see-through one.
 QPixmap TransparentLogo()
@@ -81,7 +72,7 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
     , FImages(images)
     , FHelpHook(std::move(helpHook))
 {
-    setWindowTitle(FDesign.Caption + QLatin1Char(' ') + Version);
+    setWindowTitle(FDesign.Caption + QLatin1Char(' ') + QLatin1String(Version::Caption));
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     FFanPhase = true;
@@ -115,7 +106,7 @@ TCalibrationForm::~TCalibrationForm()
 void TCalibrationForm::CreateControls()
 {
     const TDesignScale d(FScale);
-    setFont(WindowFont(d));
+    setFont(d.windowFont());
     setBackgroundRole(QPalette::Window);
 
     MainImage = new TImage32(this);

@@ -32,7 +32,6 @@ public:
     using THelpHook = std::function<void(const QString& topic, int key)>;
 
     static inline const QString HelpTopic = QStringLiteral("Calibration_Form");
-    static inline const QString Version = QStringLiteral("v1.01a");
     // The logo stored with the window; its height takes part in the window height.
     static inline const QString LogoResource = QStringLiteral(":/closeup/Logo.bmp");
     static constexpr int DesignLogoHeight = 47;

@@ -18,6 +18,11 @@
 #include "vcl/Rounding.h"
 #include "vcl/Screen.h"
 
+#include "design/Colours.h"
+#include "design/SceneGeometry.h"
+#include "design/Version.h"
+#include "design/WindowFont.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,39 +49,17 @@ TLowPresFrm* LowPresFrm = nullptr;
 
 namespace {
 
-const QString kVersion = QStringLiteral("v1.01a");
+const QString kVersion = QLatin1String(Version::Caption);
 // The designed caption has two blanks after "Low"; the captions the system
 // switch writes later have one.
 const QString kDesignCaption = QStringLiteral("Low  Pressure System");
 const QString kLowCaption = QStringLiteral("Low Pressure System");
 const QString kHighCaption = QStringLiteral("High Pressure System");
 
-const QString kUiFont = QStringLiteral("Liberation Sans");
-const QString kHotColdFont = QStringLiteral("DejaVu Sans");
-constexpr int kUiFontPx = 13;
-constexpr int kHotColdFontPx = 20;
-
-// The scene's page colour, shown where no picture lies.
-const QColor kPageColour(0xEC, 0xE9, 0xE4);
-
-// Origins (design pixels) of the arrow paths, by path number; the room
-// paths are stored relative to their room.
-constexpr std::array<std::array<int, 2>, 24> kPathOrigins{{
-    {40, 22}, {40, 22}, {40, 22}, {33, 22},
-    {74, 212}, {74, 212}, {236, 212}, {236, 212},
-    {398, 212}, {398, 212}, {560, 212}, {560, 212},
-    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-    {5, 0}, {8, 0}, {12, 0}, {15, 0},
-}};
-
 bool IsPathNumberUsed(int n)
 {
     return (n >= 0 && n <= 11) || (n >= 20 && n <= 23);
 }
-
-const std::array<QString, 4> kRoomCaptions = {
-    QStringLiteral("Left Room"), QStringLiteral("Centre: Left"),
-    QStringLiteral("Centre: Right"), QStringLiteral("Right Room")};
 
 QString& DatabaseDirectoryOverride()
 {
@@ -102,8 +85,9 @@ TLowPresFrm::IntroFactory& IntroFactorySlot()
     return factory;
 }
 
-void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+void SetTextColour(QWidget* w, QPalette::ColorRole role, Colours::Rgb rgb)
 {
+    const QColor colour = QColor::fromRgba(rgb);
     QPalette p = w->palette();
     p.setColor(role, colour);
     w->setPalette(p);
@@ -242,11 +226,11 @@ TLowPresFrm::~TLowPresFrm()
 void TLowPresFrm::CreateControls()
 {
     const TDesignScale s(ScaleFactor);
-    setFont(s.font(kUiFont, kUiFontPx));
+    setFont(s.windowFont());
 
     MainImage = new TImage32(this);
     MainImage->setObjectName(QStringLiteral("MainImage"));
-    MainImage->SetBackColor(kPageColour);
+    MainImage->SetBackColor(QColor::fromRgba(Colours::ScenePage));
     s.place(MainImage, 5, 4, 724, 380);
     connect(MainImage, &TImage32::MouseDown, this, &TLowPresFrm::MainImageMouseDown);
     connect(MainImage, &TImage32::MouseMove, this, &TLowPresFrm::MainImageMouseMove);
@@ -456,8 +440,8 @@ void TLowPresFrm::CreateControls()
     BtnHotColdLeft = button("BtnHotColdLeft", QStringLiteral("H"), loadTypeHint, 105, 414, 28, 29);
     BtnHotColdRight = button("BtnHotColdRight", QStringLiteral("H"), loadTypeHint, 592, 414, 30, 29);
     for (QPushButton* b : {BtnHotColdLeft, BtnHotColdRight}) {
-        b->setFont(s.font(kHotColdFont, kHotColdFontPx, true));
-        SetTextColour(b, QPalette::ButtonText, Qt::red);
+        b->setFont(s.font(QLatin1String(WindowFont::LoadTypeFamily), WindowFont::LoadTypePixelSize, true));
+        SetTextColour(b, QPalette::ButtonText, Colours::HotLoad);
     }
     connect(BtnHotColdLeft, &QPushButton::clicked, this, &TLowPresFrm::BtnHotColdLeftClick);
     connect(BtnHotColdRight, &QPushButton::clicked, this, &TLowPresFrm::BtnHotColdRightClick);
@@ -472,7 +456,7 @@ void TLowPresFrm::CreateControls()
     ButSpeedStart = button("ButSpeedStart", QStringLiteral("&Startup Sequence"),
                            QStringLiteral("Start the Central Plant Heating"), 305, 480, 144, 25);
     ButSpeedStart->setCheckable(true);
-    SetTextColour(ButSpeedStart, QPalette::ButtonText, Qt::blue);
+    SetTextColour(ButSpeedStart, QPalette::ButtonText, Colours::NormalSupply);
     connect(ButSpeedStart, &QPushButton::clicked, this, &TLowPresFrm::ButSpeedStartClick);
     BtnToggleSystems = button("BtnToggleSystems", QStringLiteral("&High Pressure System"), QString(),
                               464, 480, 161, 25);
@@ -504,17 +488,18 @@ void TLowPresFrm::BuildScene()
     TLayerCollection* layers = &MainImage->Layers();
     TEasyTable* table = EasyImages.get();
 
-    LeftRoom = new TRoomLayer(layers, 74, 212, QStringLiteral("Left"), ScaleFactor, true, table);
-    RoomLayers.push_back(LeftRoom);
-    Mid1Room = new TRoomLayer(layers, 236, 212, QStringLiteral("Mid1"), ScaleFactor, false, table);
-    RoomLayers.push_back(Mid1Room);
-    Mid2Room = new TRoomLayer(layers, 398, 212, QStringLiteral("Mid2"), ScaleFactor, false, table);
-    RoomLayers.push_back(Mid2Room);
-    RightRoom = new TRoomLayer(layers, 560, 212, QStringLiteral("Right"), ScaleFactor, true, table);
-    RoomLayers.push_back(RightRoom);
+    for (const Scene::Room& room : Scene::Rooms)
+        RoomLayers.push_back(new TRoomLayer(layers, room.x, Scene::RoomTop, QLatin1String(room.name),
+                                            ScaleFactor, room.outer, table));
+    LeftRoom = RoomLayers[0];
+    Mid1Room = RoomLayers[1];
+    Mid2Room = RoomLayers[2];
+    RightRoom = RoomLayers[3];
 
-    LowPresDuct = new TDuctLayer(layers, 45, 26, QStringLiteral("LowPres"), ScaleFactor, table, 70, 117);
-    HighPresDuct = new TDuctLayer(layers, 0, 0, QStringLiteral("HighPres"), ScaleFactor, table, 25, 91);
+    LowPresDuct = new TDuctLayer(layers, Scene::LowDuctX, Scene::LowDuctY, QLatin1String(Scene::LowDuctName),
+                                 ScaleFactor, table, Scene::LowFanX, Scene::LowFanY);
+    HighPresDuct = new TDuctLayer(layers, Scene::HighDuctX, Scene::HighDuctY, QLatin1String(Scene::HighDuctName),
+                                  ScaleFactor, table, Scene::HighFanX, Scene::HighFanY);
     HighPresDuct->SetVisible(false);
 
     EditLoad1->setText(QString::number(LeftRoom->GetLoad()));
@@ -728,7 +713,7 @@ void TLowPresFrm::ControlLoopTimerTimer()
         const float t = r->GetTemperature();
         d.EditTemp->setText(FormatFloat("%4.2f", DisplayTemperature(t)));
         RoomLayers[size_t(i)]->SetTemperature(t);
-        SetTextColour(d.EditTemp, QPalette::Text, r->IsHeating() ? Qt::red : Qt::black);
+        SetTextColour(d.EditTemp, QPalette::Text, r->IsHeating() ? Colours::Heating : Colours::NotHeating);
         d.EditScratch->setText(FormatFloat("%4.2f", r->GetHeatRate()));
         d.EditDiscOpening->setText(FormatFloat("%3.0f", r->GetDiscOpening()));
         if (i == SelectedRoom && VSDFrm && VSDFrm->isVisible() && !VSDFrm->CheckManual->isChecked()
@@ -748,14 +733,14 @@ void TLowPresFrm::ControlLoopTimerTimer()
     EditSupplyTemperature->setText(
         QString::number(RoundHalfEven(DisplayTemperature(m.SupplyTemperature))));
     if (m.SupplyTemperature == 15.0f) {
-        SetTextColour(EditSupplyTemperature, QPalette::Text, Qt::blue);
+        SetTextColour(EditSupplyTemperature, QPalette::Text, Colours::NormalSupply);
         // The plant is back to normal: the start-up has ended.
         if (ButSpeedStart->isChecked()) {
             ButSpeedStart->setChecked(false);
-            SetTextColour(ButSpeedStart, QPalette::ButtonText, Qt::blue);
+            SetTextColour(ButSpeedStart, QPalette::ButtonText, Colours::NormalSupply);
         }
     } else if (m.SupplyTemperature == 26.0f) {
-        SetTextColour(EditSupplyTemperature, QPalette::Text, Qt::red);
+        SetTextColour(EditSupplyTemperature, QPalette::Text, Colours::WarmUpSupply);
     }
     TrendRecorder.Record(*FSession);
 }
@@ -824,7 +809,7 @@ void TLowPresFrm::ToggleLoadType(int index)
     l->SetColdMode(!l->ColdMode());
     if (d.BtnHotCold) {
         d.BtnHotCold->setText(l->ColdMode() ? QStringLiteral("C") : QStringLiteral("H"));
-        SetTextColour(d.BtnHotCold, QPalette::ButtonText, l->ColdMode() ? Qt::blue : Qt::red);
+        SetTextColour(d.BtnHotCold, QPalette::ButtonText, l->ColdMode() ? Colours::ColdLoad : Colours::HotLoad);
     }
     d.EditLoad->setText(QString::number(l->GetLoad() * 25));
     SendLoad(Tag(d.EditLoad), l->ColdMode(), l->GetLoad() * 25);
@@ -906,8 +891,8 @@ void TLowPresFrm::MainImageMouseDown(QMouseEvent* /*event*/, TCustomLayer* layer
     if (spotLeft < float(main.width() / 2))
         left = main.left() + main.width() - VSDFrm->frameGeometry().width();
     VSDFrm->move(left, VSDFrm->frameGeometry().top());
-    if (i < int(kRoomCaptions.size()))
-        VSDFrm->lblCaption->setText(kRoomCaptions[size_t(i)]);
+    if (i < Scene::RoomCount)
+        VSDFrm->lblCaption->setText(QLatin1String(Scene::Rooms[size_t(i)].caption));
     VSDFrm->show();
     SelectedRoom = i;
 }
@@ -954,26 +939,16 @@ void TLowPresFrm::LoadArrowPaths()
                     current = new TAirFlowLayer(&MainImage->Layers());
                     AirFlowLayers.push_back(current);
                     pathNumber = n;
-                    if (pathName == QLatin1String("LeftL"))
-                        LeftRoom->LeftFlow = current;
-                    else if (pathName == QLatin1String("LeftR"))
-                        LeftRoom->RightFlow = current;
-                    else if (pathName == QLatin1String("Mid1L"))
-                        Mid1Room->LeftFlow = current;
-                    else if (pathName == QLatin1String("Mid1R"))
-                        Mid1Room->RightFlow = current;
-                    else if (pathName == QLatin1String("mid2L"))
-                        Mid2Room->LeftFlow = current;
-                    else if (pathName == QLatin1String("mid2R"))
-                        Mid2Room->RightFlow = current;
-                    else if (pathName == QLatin1String("RightL"))
-                        RightRoom->LeftFlow = current;
-                    else if (pathName == QLatin1String("RightR"))
-                        RightRoom->RightFlow = current;
+                    for (int r = 0; r < Scene::RoomCount; ++r) {
+                        if (pathName == QLatin1String(Scene::RoomPathNames[size_t(r)][0]))
+                            RoomLayers[size_t(r)]->LeftFlow = current;
+                        else if (pathName == QLatin1String(Scene::RoomPathNames[size_t(r)][1]))
+                            RoomLayers[size_t(r)]->RightFlow = current;
+                    }
                 }
-                const auto& origin = kPathOrigins[size_t(pathNumber)];
-                const int x = RoundHalfEven(EasyPath->AsInteger(1) * sf + origin[0] * sf);
-                const int y = RoundHalfEven(EasyPath->AsInteger(2) * sf + origin[1] * sf);
+                const Scene::Origin origin = Scene::PathOrigins[size_t(pathNumber)];
+                const int x = RoundHalfEven(EasyPath->AsInteger(1) * sf + origin.x * sf);
+                const int y = RoundHalfEven(EasyPath->AsInteger(2) * sf + origin.y * sf);
                 current->AddPoint(x, y, EasyPath->AsInteger(3));
             }
             EasyPath->Next();
@@ -1039,12 +1014,13 @@ TTextLayer* TLowPresFrm::CreatePressureLabels()
 {
     auto* labels = new TTextLayer(&MainImage->Layers(), 0, 0, MainImage->width(), MainImage->height());
     if (!HighPressure) {
-        labels->AddLabel(200, 147, Metric ? QStringLiteral("80 Pa") : QStringLiteral("0.32\""));
-        labels->AddLabel(440, 147, Metric ? QStringLiteral("60 Pa") : QStringLiteral("0.24\""));
-        labels->AddLabel(490, 147, Metric ? QStringLiteral("70 Pa") : QStringLiteral("0.28\""));
-        labels->AddLabel(600, 147, Metric ? QStringLiteral("60 Pa") : QStringLiteral("0.24\""));
+        static const char* const metric[] = {"80 Pa", "60 Pa", "70 Pa", "60 Pa"};
+        static const char* const imperial[] = {"0.32\"", "0.24\"", "0.28\"", "0.24\""};
+        for (size_t i = 0; i < Scene::LowPressureLabels.size(); ++i)
+            labels->AddLabel(Scene::LowPressureLabels[i].x, Scene::LowPressureLabels[i].y,
+                             QLatin1String(Metric ? metric[i] : imperial[i]));
     } else {
-        labels->AddLabel(365, 159,
+        labels->AddLabel(Scene::HighPressureLabel.x, Scene::HighPressureLabel.y,
                          Metric ? QStringLiteral("10 Pa - 60 Pa") : QStringLiteral("0.04\" - 0.24\""));
     }
     return labels;
@@ -1100,7 +1076,8 @@ void TLowPresFrm::ButSpeedStartClick()
         FSession->SetSupplyTemperature(15);
         ButSpeedStart->setChecked(false);
     }
-    SetTextColour(ButSpeedStart, QPalette::ButtonText, ButSpeedStart->isChecked() ? Qt::red : Qt::blue);
+    SetTextColour(ButSpeedStart, QPalette::ButtonText,
+                  ButSpeedStart->isChecked() ? Colours::WarmUpSupply : Colours::NormalSupply);
     Busy = false;
 }
 

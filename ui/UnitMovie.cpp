@@ -4,6 +4,7 @@
 #include "GR32_Extra.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
+#include "vcl/DesignScale.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
@@ -28,16 +29,6 @@ constexpr int SkipMargin = 30;
 // is the classic one.
 const QColor DesktopBackground(58, 110, 165);
 
-QFont skipFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
@@ -58,7 +49,7 @@ TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
     ButSkip->SetBackColor(DesktopBackground);
     ButSkip->SetContrast(200);
     ButSkip->SetFocusColor(QColor(0, 255, 0));  // lime
-    ButSkip->setFont(skipFont());
+    ButSkip->setFont(TDesignScale(1.0f).windowFont(true));
 
     MovieTimer->setInterval(FrameInterval);
     GreenTimer->setInterval(GreenInterval);

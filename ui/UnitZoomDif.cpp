@@ -1,6 +1,7 @@
 #include "UnitZoomDif.h"
 
 #include "HelpViewer.h"
+#include "vcl/DesignScale.h"
 #include "vcl/Screen.h"
 
 #include <QEvent>
@@ -18,18 +19,6 @@
 TVSDFrm* VSDFrm = nullptr;
 
 namespace {
-
-// The window's design font is a 13-pixel sans serif; Liberation Sans is the
-// metric twin of the face it was drawn with.
-QFont WindowFont(bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(13);
-    font.setBold(bold);
-    return font;
-}
 
 QString PictureResource(int index)
 {
@@ -143,7 +132,7 @@ TVSDFrm::~TVSDFrm()
 
 void TVSDFrm::BuildControls()
 {
-    setFont(WindowFont());
+    setFont(TDesignScale(1.0f).windowFont());
     // The button-face grey the close-up pictures were matted against.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
@@ -175,7 +164,7 @@ void TVSDFrm::BuildControls()
 
     lblCaption = new QLabel(QStringLiteral("Room"), PanelDiffuser);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setFont(WindowFont(true));
+    lblCaption->setFont(TDesignScale(1.0f).windowFont(true));
     // Wide enough for every room name; the label draws only its text.
     lblCaption->setGeometry(8, 8, 340, lblCaption->sizeHint().height());
     lblCaption->raise();

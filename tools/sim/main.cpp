@@ -1,6 +1,8 @@
 // corvair-sim: the two air systems without a window, as CSV.
 #include "SimRunner.h"
 
+#include "design/Version.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (options.version) {
-        std::printf("corvair-sim %s\n", CORVAIR_VERSION);
+        std::printf("corvair-sim %s\n", Version::Number);
         return 0;
     }
 
