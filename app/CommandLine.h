@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does before it opens a window: --help and --version, and
 // the start-up check that lets a script run the installed program unattended.
 #pragma once

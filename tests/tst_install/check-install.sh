@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-install.sh BUILD_DIR VERSION HAS_GUI
 # Installs BUILD_DIR into a temporary prefix, moves the prefix (the tree must
 # not remember where it was installed), and runs the installed programs from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-package.sh BUILD_DIR VERSION
 # cpack -G DEB into a temporary folder; the package must carry real
 # dependencies, install everything under /usr and run once unpacked.
