@@ -74,7 +74,8 @@ mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/corvair" --version) \
   || fail "unpacked corvair --version exited with $?"
-[ "$out" = "corvair $version" ] || fail "unpacked corvair --version printed '$out'"
+[ "$(sed -n 1p <<< "$out")" = "corvair $version" ] || fail "unpacked corvair --version printed '$out'"
+grep -q '^Licence GPL-3.0-or-later: ' <<< "$out" || fail "unpacked corvair --version does not name the licence: '$out'"
 "$tmp/root/usr/bin/corvair-sim" --ticks 1 > sim.csv || fail "unpacked corvair-sim exited with $?"
 [ "$(wc -l < sim.csv)" -eq 3 ] || fail "unpacked corvair-sim gave $(wc -l < sim.csv) lines"
 
