@@ -84,7 +84,9 @@ int HandleCommandLine(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc == 2 && is(argv[1], "-v", "--version")) {
-        std::printf("corvair %s\n%s\n"
+        // The blank line keeps the copyright and the licence apart in the
+        // manual page made from this text.
+        std::printf("corvair %s\n%s\n\n"
                     "Licence %s: %s.\n"
                     "This is free software: you are free to change and share it.\n"
                     "There is NO WARRANTY, to the extent permitted by law.\n",

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's licence in one place, for --version and the About box.
+// The program's licence in one place, for --version and for any window that
+// shows it.
 #pragma once
 
 // The SPDX identifier, "GPL-3.0-or-later".
