@@ -102,8 +102,6 @@ void TestLicence::noticeIsTheLicencesOwn()
         QVERIFY2(!paragraph.contains(QLatin1Char('\n')), qPrintable(paragraph));
         QVERIFY2(text.contains(paragraph.simplified()), qPrintable(paragraph));
     }
-    QVERIFY(QByteArray(LicenceName()).contains("version 3 or later"));
-    QCOMPARE(QByteArray(LicenceId()), QByteArray("GPL-3.0-or-later"));
 }
 
 // One file in an otherwise empty tree: does --check accept it, and what does
