@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU and memory of the real program while the main window animates.
 #
 #   bench/cpu-while-animating.sh [BIN_DIR] [SECONDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows' fonts. Designed as a 13-pixel sans serif; Liberation Sans is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV rows corvair-sim prints and the Trends window exports: one row per
 // system and tick, every real written so that the 32-bit value reads back
 // exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both air systems of the simulator run side by side as one session: the
 // building's inputs go to both, both step on every control tick, and each
 // tick yields one sample per system. The main window, corvair-sim and the

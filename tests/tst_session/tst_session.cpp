@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation session: both systems built and started as the program
 // starts them, every input reaching both, ticks counted, a reset that is a
 // fresh start, and samples that are exactly the rows corvair-sim writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim: its options, and the run of both systems with the CSV rows.
 #pragma once
 
