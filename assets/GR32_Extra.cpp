@@ -255,34 +255,15 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
 {
     if (!table)
         return nullptr;
-    const bool wasOpen = table->Active();
-    // Leave the table as found: open or closed, filtering off.
-    const auto restore = [table, wasOpen] {
-        if (!wasOpen)
-            table->Close();
-        table->SetFiltered(false);
-    };
-
+    // Leave the table as found: open or closed, filtering off. On a closed
+    // table the filter is set first, so opening runs one query.
+    TTableOpenScope scope(table, false);
     QString quoted = name;
     quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    std::unique_ptr<TBitmap32> result;
-    try {
-        // On a closed table the filter is set first, so opening runs one query.
-        table->SetFilter(QStringLiteral("Name='") + quoted + QLatin1Char('\''));
-        table->SetFiltered(true);
-        if (!wasOpen)
-            table->Open();
-        result = decodeCurrentRecord(table, name);
-    } catch (...) {
-        try {
-            restore();
-        } catch (...) {
-            // The first fault is the one worth reporting.
-        }
-        throw;
-    }
-    restore();
-    return result;
+    table->SetFilter(QStringLiteral("Name='") + quoted + QLatin1Char('\''));
+    table->SetFiltered(true);
+    scope.Open();
+    return decodeCurrentRecord(table, name);
 }
 
 void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)

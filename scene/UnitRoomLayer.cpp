@@ -39,35 +39,18 @@ float scaled(int designValue, float scale) { return float(double(designValue) * 
 
 }  // namespace
 
-namespace scene_detail {
-
-TTableSession::TTableSession(TEasyTable* table)
-    : m_table(table), m_opened(table && !table->Active())
-{
-    if (m_opened)
-        m_table->Open();
-}
-
-TTableSession::~TTableSession()
-{
-    if (m_opened)
-        m_table->Close();
-}
-
-}  // namespace scene_detail
-
 // ---------------------------------------------------------------- TRoomLayer
 
 TRoomLayer::TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, bool OuterRoom, TEasyTable* Table)
     : TRoomLayer(Collection, X, Y, Name, Scale, OuterRoom, Table,
-                 scene_detail::TTableSession(Table))
+                 TTableOpenScope(Table))
 {
 }
 
 TRoomLayer::TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, bool OuterRoom, TEasyTable* Table,
-                       const scene_detail::TTableSession&)
+                       const TTableOpenScope&)
     : TBitmapLayerList(Collection, X, Y, roomBackground(Table, Name).get(), Scale),
       FTable(Table),
       FOuterRoom(OuterRoom)
@@ -234,13 +217,13 @@ void TRoomLayer::SetTemperature(float Value)
 TDuctLayer::TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, TEasyTable* Table, int FanX, int FanY)
     : TDuctLayer(Collection, X, Y, Name, Scale, Table, FanX, FanY,
-                 scene_detail::TTableSession(Table))
+                 TTableOpenScope(Table))
 {
 }
 
 TDuctLayer::TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, TEasyTable* Table, int FanX, int FanY,
-                       const scene_detail::TTableSession&)
+                       const TTableOpenScope&)
     : TBitmapLayerList(Collection, X, Y, load(Table, Name + QStringLiteral("_Background")).get(),
                        Scale),
       FTable(Table)
