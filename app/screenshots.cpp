@@ -2,6 +2,8 @@
 // corvair-screenshots OUTDIR: pictures of the main window for the docs,
 // rendered offscreen on pretend screens, with the simulation run ahead by
 // calling the timer handlers.
+#include "ProgramSetup.h"
+#include "SpinButton.h"
 #include "UnitLowPres.h"
 #include "UnitZoomDif.h"
 
@@ -28,15 +30,26 @@ namespace {
 
 void hold(TLowPresFrm& f)
 {
-    f.ControlLoopTimer->stop();
-    f.ArrowTimer->stop();
-    f.FanTimer->stop();
+    for (QTimer* timer : f.findChildren<QTimer*>())
+        timer->stop();
+}
+
+// A control of the window, by its design name.
+template <class T = QAbstractButton>
+T* control(TLowPresFrm& f, const char* name)
+{
+    return f.findChild<T*>(QLatin1String(name));
+}
+
+QAbstractButton* up(TLowPresFrm& f, const char* spinButton)
+{
+    return control<TSpinButton>(f, spinButton)->UpButton();
 }
 
 std::unique_ptr<TLowPresFrm> shownWindow(int width, int height)
 {
     TScreen::SetMetrics(width, height, 96);
-    auto f = std::make_unique<TLowPresFrm>();
+    auto f = std::make_unique<TLowPresFrm>(ProgramSetup(false));
     f->show();
     hold(*f);
     return f;
@@ -56,7 +69,7 @@ bool save(TLowPresFrm& f, const QString& dir, const QString& name)
 {
     QApplication::processEvents();
     hold(f);
-    f.MainImage->ComposeNow();
+    control<TImage32>(f, "MainImage")->ComposeNow();
     const QString path = QDir(dir).filePath(name);
     if (!f.grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -113,16 +126,16 @@ int main(int argc, char* argv[])
         for (bool high : {false, true}) {
             for (bool metric : {false, true}) {
                 auto f = shownWindow(1024, 768);
-                press(f->SpinBtnLeft->UpButton(), 3);      // sun, 75 %
-                press(f->SpinBtnMid1->UpButton(), 2);      // people and machines, 50 %
-                press(f->SpinBtnMid2->UpButton(), 4);      // 100 %
-                press(f->BtnHotColdRight);                 // cold outer wall
-                press(f->SpinBtnRight->UpButton(), 2);     // 50 %
-                press(f->UpDownTempSetpoint2->UpButton(), 1);
+                press(up(*f, "SpinBtnLeft"), 3);           // sun, 75 %
+                press(up(*f, "SpinBtnMid1"), 2);           // people and machines, 50 %
+                press(up(*f, "SpinBtnMid2"), 4);           // 100 %
+                press(control(*f, "BtnHotColdRight"));     // cold outer wall
+                press(up(*f, "SpinBtnRight"), 2);          // 50 %
+                press(up(*f, "UpDownTempSetpoint2"), 1);
                 if (high)
-                    press(f->BtnToggleSystems);
+                    press(control(*f, "BtnToggleSystems"));
                 if (metric)
-                    press(f->RadioMetric);
+                    press(control(*f, "RadioMetric"));
                 for (int tick = 0; tick < 360; ++tick)
                     f->ControlLoopTimerTimer();
                 animate(*f, 23);
@@ -136,8 +149,8 @@ int main(int argc, char* argv[])
         // The start-up sequence under way.
         {
             auto f = shownWindow(1024, 768);
-            press(f->SpinBtnMid1->UpButton(), 1);
-            press(f->ButSpeedStart);
+            press(up(*f, "SpinBtnMid1"), 1);
+            press(control(*f, "ButSpeedStart"));
             for (int tick = 0; tick < 4; ++tick)
                 f->ControlLoopTimerTimer();
             animate(*f, 11);

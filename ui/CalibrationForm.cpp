@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalibrationForm.h"
 
+#include "FormEvents.h"
+
 #include "GR32_Extra.h"
 #include "HelpViewer.h"
 #include "UnitTextLayer.h"
@@ -36,33 +38,6 @@ QPixmap TransparentLogo()
     return pixmap;
 }
 
-// Opens the image table for the time of the build when it was closed, so the
-// pictures are read in one session instead of one open per picture.
-class TTableSession {
-public:
-    explicit TTableSession(TEasyTable* table)
-        : m_table(table && !table->Active() ? table : nullptr)
-    {
-        if (m_table)
-            m_table->Open();
-    }
-    ~TTableSession()
-    {
-        if (m_table) {
-            try {
-                m_table->Close();
-            } catch (...) {
-                // Closing a table that was read to the end cannot lose anything.
-            }
-        }
-    }
-    TTableSession(const TTableSession&) = delete;
-    TTableSession& operator=(const TTableSession&) = delete;
-
-private:
-    TEasyTable* m_table;
-};
-
 } // namespace
 
 TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* images,
@@ -91,13 +66,15 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
         Image1->resize(Image1->pixmap().size());
     move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
+    // The window sees every key before its controls, and follows its
+    // activation with the fan.
+    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
+    new TActivationWatch(this, [this] { FormActivate(); }, [this] { FormDeactivate(); });
+    FMemo->installEventFilter(this);
 }
 
 TCalibrationForm::~TCalibrationForm()
 {
-    qApp->removeEventFilter(this);
     FanTimer->stop();
     FSteps.Clear();
     FPressureLabels = nullptr;
@@ -184,7 +161,8 @@ void TCalibrationForm::CreateControls()
 
 void TCalibrationForm::FormCreate()
 {
-    const TTableSession session(FImages);
+    // The pictures are read in one opening of the table, not one per picture.
+    const TTableOpenScope open(FImages);
     FSteps.Clear();
     BuildScene();
     AddSteps();
@@ -345,17 +323,6 @@ void TCalibrationForm::FormDeactivate()
     FanTimer->stop();
 }
 
-void TCalibrationForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            FormActivate();
-        else
-            FormDeactivate();
-    }
-    QWidget::changeEvent(event);
-}
-
 // ---------------------------------------------------------------- windows
 
 void TCalibrationForm::SwitchClick()
@@ -398,34 +365,7 @@ void TCalibrationForm::MemoEnter()
 
 bool TCalibrationForm::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyRelease: {
-        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
-            break;
-        // An unhandled key climbs from the control to its parents; each step
-        // passes this filter again, so only its first stop counts. A new key
-        // event may sit at the address of the last one, so the same control
-        // seen again is a new key, not a climb.
-        auto* previous = qobject_cast<QWidget*>(FKeyWatched.data());
-        const bool climbing = event == FKeyEvent && previous && previous->parentWidget() == watched;
-        FKeyEvent = event;
-        FKeyWatched = watched;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!climbing && !key->isAutoRepeat())
-            FormKeyUp(key->key());
-        break;
-    }
-    case QEvent::KeyPress:
-        // Every key is pressed before it is released, so the release that
-        // follows is a new key even if it sits where the last one did.
-        FKeyEvent = nullptr;
-        break;
-    case QEvent::FocusIn:
-        if (watched == FMemo)
-            MemoEnter();
-        break;
-    default:
-        break;
-    }
+    if (watched == FMemo && event->type() == QEvent::FocusIn)
+        MemoEnter();
     return QWidget::eventFilter(watched, event);
 }

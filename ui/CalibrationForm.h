@@ -7,7 +7,6 @@
 
 #include "UnitHotSpot.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -116,7 +115,6 @@ protected:
     void MemoEnter();
 
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPushButton* FBtnPrev = nullptr;
@@ -139,9 +137,4 @@ private:
     THotSpotGroupList FSteps;
     TTextLayer* FPressureLabels = nullptr;
     bool FFanPhase = true;
-
-    // A released key climbs from the focused control to its parents; the
-    // window hands it on once, at the first stop.
-    const QEvent* FKeyEvent = nullptr;
-    QPointer<QObject> FKeyWatched;
 };

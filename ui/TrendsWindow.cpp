@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrendsWindow.h"
 
+#include "FormEvents.h"
 #include "HelpViewer.h"
 #include "TrendRecorder.h"
+#include "Units.h"
 
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
@@ -30,22 +32,6 @@
 #include <limits>
 
 namespace {
-
-// The main window's display conversions: model values are metric.
-float ShownTemperature(double celsius, bool metric)
-{
-    return metric ? float(celsius) : float(celsius * 1.8 + 32.0);
-}
-
-float ShownPressure(double pascal, bool metric)
-{
-    return metric ? float(pascal) : float(pascal / 249.1);
-}
-
-float ShownEnergy(double kilowatt, bool metric)
-{
-    return metric ? float(kilowatt) : float(kilowatt * 1.341);
-}
 
 // The smallest and the largest value of one series within one pixel column,
 // each at its own time, so no peak the eye could see is lost.
@@ -308,6 +294,7 @@ TTrendsWindow::TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, Q
     // Roomy, but never bigger than the screen (an 800 x 600 classroom projector).
     resize(std::min(860, TScreen::Width() * 9 / 10), std::min(760, TScreen::Height() * 9 / 10));
     connect(&FRecorder, &TTrendRecorder::Recorded, this, &TTrendsWindow::RecorderRecorded);
+    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
     Redraw();
 }
 
@@ -492,11 +479,11 @@ void TTrendsWindow::UpdateTexts()
     LblSystem->setText(FHighPressure ? QStringLiteral("High Pressure System") : QStringLiteral("Low Pressure System"));
     TemperatureView->chart()->setTitle(QStringLiteral("Room Temperatures  (dashed: setpoint, band: heat on)"));
     DiscView->chart()->setTitle(FHighPressure ? QStringLiteral("VAV Box Opening") : QStringLiteral("Control Disc Opening"));
-    const QString degrees = FMetric ? QStringLiteral("°C") : QStringLiteral("°F");
+    const QString degrees = Units::TemperatureName(FMetric);
     TemperatureAxis->setTitleText(QStringLiteral("Temperature (%1)").arg(degrees));
     SupplyAxis->setTitleText(degrees);
-    PressureAxis->setTitleText(FMetric ? QStringLiteral("Pa") : QStringLiteral("ins.wg"));
-    EnergyAxis->setTitleText(FMetric ? QStringLiteral("kW") : QStringLiteral("Hp"));
+    PressureAxis->setTitleText(Units::PressureName(FMetric));
+    EnergyAxis->setTitleText(Units::EnergyName(FMetric));
     // The centre-right room shares the centre-left room's VAV box and
     // thermostat in the high-pressure system, as in the main window.
     SetpointSeries[2]->setVisible(!FHighPressure);
@@ -616,12 +603,12 @@ void TTrendsWindow::Redraw()
 
         float values[Continuous];
         for (int i = 0; i < 4; ++i) {
-            values[Temp0 + i] = ShownTemperature(v.temp[i], metric);
+            values[Temp0 + i] = Units::Temperature(v.temp[i], metric);
             values[Disc0 + i] = v.disc[i];
         }
         values[Fan] = float(fanFactor * v.fan);
-        values[Pressure] = ShownPressure(v.duct, metric);
-        values[Energy] = ShownEnergy(v.energy, metric);
+        values[Pressure] = Units::Pressure(v.duct, metric);
+        values[Energy] = Units::Energy(v.energy, metric);
         for (int j = 0; j < Continuous; ++j) {
             if (decimate)
                 minMax[size_t(j)].add(t, values[j]);
@@ -631,14 +618,14 @@ void TTrendsWindow::Redraw()
 
         float setpoints[4];
         for (int i = 0; i < 4; ++i) {
-            setpoints[i] = ShownTemperature(s.Setpoint[i], metric);
+            setpoints[i] = Units::Temperature(s.Setpoint[i], metric);
             steps[size_t(Setpoint0 + i)].add(t, setpoints[i], decimate, stepLines[size_t(Setpoint0 + i)]);
             if (decimate)
                 heatInColumn[size_t(i)] = heatInColumn[size_t(i)] || v.heat[i];
             else
                 steps[size_t(Heat0 + i)].add(t, v.heat[i] ? 1.0f : 0.0f, false, stepLines[size_t(Heat0 + i)]);
         }
-        const float supply = ShownTemperature(v.supply, metric);
+        const float supply = Units::Temperature(v.supply, metric);
         steps[Supply].add(t, supply, decimate, stepLines[Supply]);
 
         // Axis ranges from what lies inside the view.
@@ -713,17 +700,17 @@ void TTrendsWindow::Redraw()
     // Temperatures on round numbers, with a strip below them for the four
     // heating bands, one lane per room; the ticks stay on the round numbers.
     constexpr double laneShare = 0.16;
-    const TNiceRange temp = NiceRange(tempExtent, ShownTemperature(15, metric), ShownTemperature(29, metric),
+    const TNiceRange temp = NiceRange(tempExtent, Units::Temperature(15, metric), Units::Temperature(29, metric),
                                       metric ? 2.0 : 4.0, RoomForIntervals(TemperatureView, 1 - laneShare));
     const double lanes = laneShare / (1 - laneShare) * (temp.hi - temp.lo);
     const double laneBottom = temp.lo - lanes;
     SetScale(TemperatureAxis, laneBottom, temp.hi, temp.lo, temp.step, LabelFormat(temp.step));
 
     SetFixedScale(FanAxis, NiceRange(fanExtent, 700 * fanFactor, 1800 * fanFactor, 100, RoomForIntervals(FanView)));
-    SetFixedScale(PressureAxis, NiceRange(pressureExtent, ShownPressure(100, metric), ShownPressure(600, metric),
+    SetFixedScale(PressureAxis, NiceRange(pressureExtent, Units::Pressure(100, metric), Units::Pressure(600, metric),
                                      metric ? 20.0 : 0.1, RoomForIntervals(PressureView)));
     SetFixedScale(EnergyAxis,
-                  NiceRange(energyExtent, ShownEnergy(1, metric), ShownEnergy(11, metric), 1.0, RoomForIntervals(EnergyView)));
+                  NiceRange(energyExtent, Units::Energy(1, metric), Units::Energy(11, metric), 1.0, RoomForIntervals(EnergyView)));
     // Only two supply temperatures exist (15 and 26 °C); keep both in view.
     const bool roomySupply = RoomForIntervals(SupplyView) >= 4;
     if (metric)
@@ -806,19 +793,7 @@ void TTrendsWindow::RecorderRecorded()
 
 void TTrendsWindow::FormKeyUp(int key)
 {
-    if (FLink.HelpHook) {
-        FLink.HelpHook(HelpTopic, key);
-        return;
-    }
-    if (key == Qt::Key_F1)
-        ShowHelpFile(DefaultHelpFilePath(), HelpTopic);
-}
-
-void TTrendsWindow::keyReleaseEvent(QKeyEvent* event)
-{
-    if (!event->isAutoRepeat())
-        FormKeyUp(event->key());
-    QWidget::keyReleaseEvent(event);
+    ForwardHelpKey(FLink.HelpHook, HelpTopic, key);
 }
 
 void TTrendsWindow::showEvent(QShowEvent* event)

@@ -110,7 +110,6 @@ public slots:
     void RecorderRecorded();
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitZoomDif.h"
 
+#include "FormEvents.h"
 #include "HelpViewer.h"
 #include "vcl/DesignScale.h"
 #include "vcl/Screen.h"
@@ -234,17 +235,10 @@ void TVSDFrm::BuildControls()
     connect(BtnClose, &QPushButton::clicked, this, [this] { BtnCloseClick(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-    // Also sees the spin edit's focus changes.
-    WatchKeys(this);
-}
-
-void TVSDFrm::WatchKeys(QWidget* widget)
-{
-    // The window previews every key released in it.
-    widget->installEventFilter(this);
-    const auto children = widget->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        child->installEventFilter(this);
+    // The window previews every key released in it, and sees the spin
+    // edit's focus changes.
+    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
+    SpinDiscOpening->installEventFilter(this);
 }
 
 void TVSDFrm::SetHelpHook(THelpHook hook)
@@ -400,23 +394,6 @@ bool TVSDFrm::eventFilter(QObject* watched, QEvent* event)
                 SpinDiscOpeningExit();
         }
         break;
-    case QEvent::KeyPress:
-        // Every key is pressed before it is released, so the release that
-        // follows is a new key even if it sits where the last one did.
-        FKeyEvent = nullptr;
-        break;
-    case QEvent::KeyRelease: {
-        // An unhandled key climbs from the control to its parents; each step
-        // passes this filter again, so only its first stop counts.
-        auto* previous = qobject_cast<QWidget*>(FKeyWatched.data());
-        const bool climbing = event == FKeyEvent && previous && previous->parentWidget() == watched;
-        FKeyEvent = event;
-        FKeyWatched = watched;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!climbing && !key->isAutoRepeat())
-            FormKeyUp(key->key());
-        break;
-    }
     default:
         break;
     }

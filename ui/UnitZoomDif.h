@@ -113,13 +113,8 @@ protected:
 private:
     void BuildControls();
     void ShowPicture(int index);
-    void WatchKeys(QWidget* widget);
 
     THelpHook FHelpHook;
-    // A released key travels up from the focused control to the window; these
-    // let the preview see it once, at the first control it reaches.
-    const QEvent* FKeyEvent = nullptr;
-    QPointer<QObject> FKeyWatched;
 };
 
 // The one close-up window; empty until it is created.

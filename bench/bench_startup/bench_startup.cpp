@@ -7,6 +7,8 @@
 #include "gr32/GR32.h"
 #include "vcl/Screen.h"
 
+#include "../../tests/common/MainWindowFixture.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -16,21 +18,23 @@ void BM_MainWindowStartup(benchmark::State& state)
 {
     TScreen::SetMetrics(int(state.range(0)), int(state.range(0)) * 3 / 4, 96);
     for (auto _ : state) {
-        TLowPresFrm window;
-        window.MainImage->ComposeAll();
-        window.MainImage->ComposeNow();
-        benchmark::DoNotOptimize(window.MainImage->Buffer().Image().constBits());
+        TLowPresFrm window(fixture::MainWindowSetup());
+        TImage32* image = fixture::Image(window);
+        image->ComposeAll();
+        image->ComposeNow();
+        benchmark::DoNotOptimize(image->Buffer().Image().constBits());
     }
 }
 
 void BM_ArrowTick(benchmark::State& state)
 {
     TScreen::SetMetrics(1024, 768, 96);
-    TLowPresFrm window;
-    window.MainImage->ComposeNow();
+    TLowPresFrm window(fixture::MainWindowSetup());
+    TImage32* image = fixture::Image(window);
+    image->ComposeNow();
     for (auto _ : state) {
         window.ArrowTimerTimer();
-        window.MainImage->ComposeNow();
+        image->ComposeNow();
     }
 }
 

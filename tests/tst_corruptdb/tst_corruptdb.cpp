@@ -15,6 +15,8 @@
 #include "SpinButton.h"
 #include "UnitZoomDif.h"
 
+#include "../common/MainWindowFixture.h"
+
 #include "UnitArrow.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
@@ -58,15 +60,7 @@ enum Outcome {
 };
 enum Messages { None, Some, Any };
 
-QString BinDir()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-QString GeneratedDatabase()
-{
-    return BinDir() + QStringLiteral("/DataBase");
-}
+using namespace fixture;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -341,14 +335,14 @@ class TstCorruptDb : public QObject {
                 f.ArrowTimerTimer();
                 f.FanTimerTimer();
             }
-            for (TPositionedLayer* spot : f.RoomClickRegions)
-                QTest::mouseClick(f.MainImage, Qt::LeftButton, {},
+            for (TPositionedLayer* spot : f.RoomClickRegions())
+                QTest::mouseClick(Image(f), Qt::LeftButton, {},
                                   spot->Location().toQRectF().center().toPoint());
-            f.MainImage->ComposeNow();
-            QTest::mouseClick(f.BtnToggleSystems, Qt::LeftButton);
+            Image(f)->ComposeNow();
+            QTest::mouseClick(Button(f, "BtnToggleSystems"), Qt::LeftButton);
         }
-        QTest::mouseClick(f.SpinBtnLeft->UpButton(), Qt::LeftButton);
-        QTest::mouseClick(f.BtnLowCali, Qt::LeftButton);
+        QTest::mouseClick(Spin(f, "SpinBtnLeft")->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(Button(f, "BtnLowCali"), Qt::LeftButton);
         low.MainImage->ComposeNow();
         high.MainImage->ComposeNow();
         low.close();
@@ -361,9 +355,9 @@ class TstCorruptDb : public QObject {
     static QStringList Readouts(const TLowPresFrm& f)
     {
         QStringList texts;
-        for (const QLineEdit* e : {f.EditSupplyTemperature, f.EditFanSpeed, f.EditDuctPressure,
-                                   f.EditEnergyConsumption, f.EditTemp1, f.EditTemp4,
-                                   f.EditDiscOpening2, f.EditLoad1})
+        for (const QLineEdit* e : {Edit(f, "EditSupplyTemperature"), Edit(f, "EditFanSpeed"), Edit(f, "EditDuctPressure"),
+                                   Edit(f, "EditEnergyConsumption"), Edit(f, "EditTemp1"), Edit(f, "EditTemp4"),
+                                   Edit(f, "EditDiscOpening2"), Edit(f, "EditLoad1")})
             texts << e->text();
         return texts;
     }
@@ -372,39 +366,37 @@ class TstCorruptDb : public QObject {
     {
         Seen seen;
         TMessageRecorder recorder;
-        TLowPresFrm::SetDatabaseDirectory(dir);
         std::unique_ptr<TLowPresFrm> f;
         std::unique_ptr<TLowCaliFrm> low;
         std::unique_ptr<THighCaliFrm> high;
         // Built in the program's order; the first table fault stops it.
         try {
-            f = std::make_unique<TLowPresFrm>();
-            low = std::make_unique<TLowCaliFrm>(f->ScaleFactor, f->EasyImages.get());
-            high = std::make_unique<THighCaliFrm>(f->ScaleFactor, f->EasyImages.get());
+            f = std::make_unique<TLowPresFrm>(fixture::MainWindowSetup({}, dir));
+            low = std::make_unique<TLowCaliFrm>(f->ScaleFactor(), f->EasyImages());
+            high = std::make_unique<THighCaliFrm>(f->ScaleFactor(), f->EasyImages());
         } catch (const TTableError& e) {
             seen.fatal = e.message();
         }
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
         if (!seen.fatal.isEmpty()) {
             f.reset();
             seen.messages = recorder.messages();
             return seen;
         }
-        f->ControlLoopTimer->stop();
+        Timer(*f, "ControlLoopTimer")->stop();
         f->SetCalibrationWindows({low.get(), [&](bool m) { low->SetPressureLabels(m); }},
                                  {high.get(), [&](bool m) { high->SetPressureLabels(m); }});
 
         // The intro, as the program makes it on the first show.
         if (table == kMovie && QFileInfo::exists(dir + QStringLiteral("/MovieTable.bdf"))) {
             try {
-                PlayIntro(new TMovieFrm(f->EasyCorvAirData.get(), f.get()));
+                PlayIntro(new TMovieFrm(f->EasyCorvAirData(), f.get()));
             } catch (const TTableError& e) {
                 seen.fatal = e.message();
             }
         }
         Exercise(*f, *low, *high);
-        f->ArrowTimer->stop();
-        f->FanTimer->stop();
+        Timer(*f, "ArrowTimer")->stop();
+        Timer(*f, "FanTimer")->stop();
         for (const QString& text : Readouts(*f)) {
             bool ok = false;
             const double v = ParseReadout(text, ok);
@@ -421,7 +413,6 @@ private slots:
         QVERIFY2(QFileInfo::exists(GeneratedDatabase() + QStringLiteral("/MovieTable.bdf")),
                  "the generated database must be built first");
         TScreen::SetMetrics(800, 600, 96);
-        TLowPresFrm::SetHelpHandler([](const QString&, const QString&) {});
         new TVSDFrm();  // becomes VSDFrm, as the program makes it
         VSDFrm->close();
     }
@@ -429,8 +420,6 @@ private slots:
     void cleanupTestCase()
     {
         delete VSDFrm;
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 
@@ -444,11 +433,9 @@ private slots:
             QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
                                 tmp.filePath(t + QStringLiteral(".bdf"))));
         TMessageRecorder recorder;
-        TLowPresFrm::SetDatabaseDirectory(tmp.path());
-        TLowPresFrm f;
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        f.ControlLoopTimer->stop();
-        QPointer<TMovieFrm> intro = new TMovieFrm(f.EasyCorvAirData.get(), &f);
+        TLowPresFrm f(fixture::MainWindowSetup({}, tmp.path()));
+        Timer(f, "ControlLoopTimer")->stop();
+        QPointer<TMovieFrm> intro = new TMovieFrm(f.EasyCorvAirData(), &f);
         intro->show();
         for (int i = 0; i < 3; ++i)
             intro->MovieTimerTimer();
@@ -465,8 +452,8 @@ private slots:
         QVERIFY(!intro);
         f.ControlLoopTimerTimer();
         f.ArrowTimerTimer();
-        f.ArrowTimer->stop();
-        f.FanTimer->stop();
+        Timer(f, "ArrowTimer")->stop();
+        Timer(f, "FanTimer")->stop();
     }
 
     void brokenTable_data()

@@ -8,6 +8,8 @@
 #include "TrendsWindow.h"
 #include "UnitLowPres.h"
 
+#include "../common/MainWindowFixture.h"
+
 #include "UnitModel.h"
 #include "vcl/DesignScale.h"
 #include "vcl/Messages.h"
@@ -30,17 +32,7 @@ namespace {
 
 QStringList g_helpTopics;
 
-QString GeneratedDatabase()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase");
-}
-
-void StopTimers(TLowPresFrm& f)
-{
-    f.ControlLoopTimer->stop();
-    f.ArrowTimer->stop();
-    f.FanTimer->stop();
-}
+using namespace fixture;
 
 } // namespace
 
@@ -49,13 +41,9 @@ class TstTrendsMainWindow : public QObject {
 
     std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600)
     {
-        TScreen::SetMetrics(width, height, 96);
-        TMessageRecorder messages;
-        auto f = std::make_unique<TLowPresFrm>();
-        StopTimers(*f);
-        f->show();
-        StopTimers(*f);
-        return f;
+        return MakeMainWindow(
+            MainWindowSetup([](const QString&, const QString& topic) { g_helpTopics.append(topic); }), width, height,
+            96, true);
     }
 
 private slots:
@@ -63,14 +51,10 @@ private slots:
     {
         QVERIFY2(QFileInfo::exists(GeneratedDatabase() + QStringLiteral("/BitmapTable.bdf")),
                  "the generated database must be built first");
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        TLowPresFrm::SetHelpHandler([](const QString&, const QString& topic) { g_helpTopics.append(topic); });
     }
 
     void cleanupTestCase()
     {
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 
@@ -91,8 +75,8 @@ private slots:
         QFETCH(int, height);
         QFETCH(float, scale);
         auto f = makeShown(width, height);
-        QCOMPARE(f->ScaleFactor, scale);
-        QPushButton* b = f->BtnTrends;
+        QCOMPARE(f->ScaleFactor(), scale);
+        QPushButton* b = Button(*f, "BtnTrends");
         QVERIFY(b);
         QCOMPARE(b->objectName(), QStringLiteral("BtnTrends"));
         QCOMPARE(b->text(), QStringLiteral("&Trends"));
@@ -101,11 +85,11 @@ private slots:
         QCOMPARE(b->geometry(), s.rect(227, 480, 72, 25));
         // Same row, height and font as its neighbour; clear of the logo
         // (shown at its own size) and of the start-up button.
-        QCOMPARE(b->y(), f->ButSpeedStart->y());
-        QCOMPARE(b->height(), f->ButSpeedStart->height());
-        QCOMPARE(b->font(), f->ButSpeedStart->font());
-        QVERIFY(f->Image1->geometry().right() < b->geometry().left());
-        QVERIFY(b->geometry().right() < f->ButSpeedStart->geometry().left());
+        QCOMPARE(b->y(), Button(*f, "ButSpeedStart")->y());
+        QCOMPARE(b->height(), Button(*f, "ButSpeedStart")->height());
+        QCOMPARE(b->font(), Button(*f, "ButSpeedStart")->font());
+        QVERIFY(Label(*f, "Image1")->geometry().right() < b->geometry().left());
+        QVERIFY(b->geometry().right() < Button(*f, "ButSpeedStart")->geometry().left());
         QVERIFY(f->rect().contains(b->geometry()));
         QVERIFY(b->isVisible());
     }
@@ -113,18 +97,18 @@ private slots:
     void buttonAndCtrlTOpenOneWindow()
     {
         auto f = makeShown();
-        QVERIFY(!f->TrendsWindow);
+        QVERIFY(!f->TrendsWindow());
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QTest::keyClick(f.get(), Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(f->TrendsWindow);
-        TTrendsWindow* window = f->TrendsWindow;
+        QVERIFY(f->TrendsWindow());
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window->isVisible());
         QVERIFY(window->isWindow());
         QCOMPARE(window->windowTitle(), QStringLiteral("Trends"));
         window->close();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        QCOMPARE(f->TrendsWindow.data(), window);
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        QCOMPARE(f->TrendsWindow(), window);
         QVERIFY(window->isVisible());
         // Plain T does nothing.
         window->close();
@@ -139,18 +123,18 @@ private slots:
     void everyTickRecordsBothSystems()
     {
         auto f = makeShown();
-        QCOMPARE(f->TrendRecorder.Count(), 0);
+        QCOMPARE(f->TrendRecorder().Count(), 0);
         f->SpinBtnLeftUpClick();
         for (int tick = 1; tick <= 3; ++tick) {
             f->ControlLoopTimerTimer();
-            QCOMPARE(f->TrendRecorder.Count(), tick);
-            const TTrendSample& s = f->TrendRecorder.Last();
+            QCOMPARE(f->TrendRecorder().Count(), tick);
+            const TTrendSample& s = f->TrendRecorder().Last();
             QCOMPARE(s.Tick, std::int64_t(tick));
             QCOMPARE(s.System[TTrendRecorder::Low].Values.fan, f->LowPresModel().FanSpeed);
             QCOMPARE(s.System[TTrendRecorder::High].Values.fan, f->HighPresModel().FanSpeed);
             QCOMPARE(s.System[TTrendRecorder::Low].Values.temp[0], f->LowPresModel().Rooms[0]->GetTemperature());
         }
-        QVERIFY(f->TrendRecorder.At(0).Time <= f->TrendRecorder.Last().Time);
+        QVERIFY(f->TrendRecorder().At(0).Time <= f->TrendRecorder().Last().Time);
     }
 
     void followsUnitsAndSystemAtOnce()
@@ -158,17 +142,17 @@ private slots:
         auto f = makeShown();
         for (int i = 0; i < 4; ++i)
             f->ControlLoopTimerTimer();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°F)"));
-        QTest::mouseClick(f->RadioMetric, Qt::LeftButton);
-        QVERIFY(f->Metric);
+        QTest::mouseClick(Radio(*f, "RadioMetric"), Qt::LeftButton);
+        QVERIFY(f->Metric());
         QVERIFY(window->Metric());
         QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°C)"));
         QCOMPARE(window->TemperatureSeries[0]->points().last().y(),
                  double(f->LowPresModel().Rooms[0]->GetTemperature()));
-        QTest::mouseClick(f->BtnToggleSystems, Qt::LeftButton);
+        QTest::mouseClick(Button(*f, "BtnToggleSystems"), Qt::LeftButton);
         QVERIFY(window->HighPressure());
         QCOMPARE(window->DiscView->chart()->title(), QStringLiteral("VAV Box Opening"));
         // The fan as the main window shows it in this system.
@@ -178,8 +162,8 @@ private slots:
     void helpKeyInTheTrendsWindow()
     {
         auto f = makeShown();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         QTest::keyClick(window->ComboSpan, Qt::Key_F2);
         QCOMPARE(g_helpTopics, QStringList());
