@@ -15,6 +15,8 @@
 #include "vcl/Screen.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +80,27 @@ inline std::unique_ptr<TLowPresFrm> MakeMainWindow(TLowPresFrm::TSetup setup, in
         StopTimers(*f);
     }
     return f;
+}
+
+// The program itself, copied into `folder` so that the DataBase/ there is
+// the one beside it, started offscreen with the extra environment.
+// Null when it could not be copied or started.
+inline std::unique_ptr<QProcess> StartProgramIn(const QString& folder,
+                                                const QList<QPair<QString, QString>>& environment = {})
+{
+    const QString program = folder + QStringLiteral("/corvair");
+    if (!QFile::copy(BinDir() + QStringLiteral("/corvair"), program))
+        return nullptr;
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : environment)
+        env.insert(name, value);
+    p->setProcessEnvironment(env);
+    p->start(program, {});
+    if (!p->waitForStarted())
+        return nullptr;
+    return p;
 }
 
 // A control of a window by its design name; a missing one ends the test

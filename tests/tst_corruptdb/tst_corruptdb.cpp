@@ -545,23 +545,17 @@ private slots:
         QCOMPARE(LowPresFrm, nullptr);
 
         // ---- the program itself on the same folder
-        const QString program = tmp.filePath(QStringLiteral("corvair"));
-        QVERIFY(QFile::copy(BinDir() + QStringLiteral("/corvair"), program));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForStarted());
+        const std::unique_ptr<QProcess> p =
+            StartProgramIn(tmp.path(), {{QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200")}});
+        QVERIFY(p);
         // A guard against a hang only, far beyond any run.
-        QVERIFY2(p.waitForFinished(600000), "the program did not end");
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed:\n") + err));
+        QVERIFY2(p->waitForFinished(600000), "the program did not end");
+        const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+        QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed:\n") + err));
         // The intro's table only costs the intro.
         const bool stops = table != kMovie && !seen.fatal.isEmpty();
-        QVERIFY2(p.exitCode() == (stops ? 1 : 0),
-                 qPrintable(QStringLiteral("exit %1:\n%2").arg(p.exitCode()).arg(err)));
+        QVERIFY2(p->exitCode() == (stops ? 1 : 0),
+                 qPrintable(QStringLiteral("exit %1:\n%2").arg(p->exitCode()).arg(err)));
         if (!seen.fatal.isEmpty() && (table != kMovie || outcome == Fatal))
             QVERIFY2(err.contains(file), qPrintable(err));
 

@@ -1173,17 +1173,12 @@ private slots:
         QCOMPARE(LowPresFrm, nullptr);
 
         // The program itself says so and ends with status 1.
-        const QString program = tmp.filePath(QStringLiteral("corvair"));
-        QVERIFY(QFile::copy(BinDir() + QStringLiteral("/corvair"), program));
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForFinished(-1));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 1);
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        const std::unique_ptr<QProcess> p = StartProgramIn(tmp.path());
+        QVERIFY(p);
+        QVERIFY(p->waitForFinished(-1));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(p->readAllStandardError());
         QVERIFY2(err.contains(named), qPrintable(err));
     }
 

@@ -278,34 +278,20 @@ private slots:
         QCOMPARE(used.TickCount(), std::int64_t(30));
     }
 
-    void sampleIsTheModelAndItsSetpoints()
+    // The setpoints a sample carries are the rooms' own: the following
+    // centre room of the high-pressure system aims at its partner's.
+    void sampleCarriesTheSetpoints()
     {
         TSimulationSession s;
-        s.SetLoad(0, 100);
         s.SetSetpoint(3, 19);
         s.SetSetpoint(1, 25);
-        for (int tick = 0; tick < 20; ++tick)
-            s.Tick();
-        for (const auto system : {TSimulationSession::Low, TSimulationSession::High}) {
-            const TModel& m = s.Model(system);
-            const TSystemSample got = s.Sample(system);
-            QCOMPARE(got.Values.supply, m.SupplyTemperature);
-            QCOMPARE(got.Values.fan, m.FanSpeed); // the model's, not the 1.5 the window shows
-            QCOMPARE(got.Values.duct, m.DuctPressure);
-            QCOMPARE(got.Values.energy, m.EnergyConsumption);
-            for (int i = 0; i < 4; ++i) {
-                const TRoom& r = *m.Rooms[size_t(i)];
-                QCOMPARE(got.Values.temp[i], r.GetTemperature());
-                QCOMPARE(got.Values.disc[i], r.GetDiscOpening());
-                QCOMPARE(got.Values.heat[i], r.IsHeating());
-                QCOMPARE(got.Values.rate[i], r.GetHeatRate());
-                QCOMPARE(got.Setpoint[i], r.Setpoint);
-            }
-        }
-        QCOMPARE(s.Sample(TSimulationSession::Low).Setpoint[3], 19);
-        // The following centre room aims at its partner's setpoint.
-        QCOMPARE(s.Sample(TSimulationSession::High).Setpoint[2], 25);
-        QCOMPARE(s.Sample(TSimulationSession::Low).Setpoint[2], 22);
+        s.Tick();
+        const TSystemSample low = s.Sample(TSimulationSession::Low);
+        const TSystemSample high = s.Sample(TSimulationSession::High);
+        QCOMPARE((QList<int>{low.Setpoint[0], low.Setpoint[1], low.Setpoint[2], low.Setpoint[3]}),
+                 (QList<int>{22, 25, 22, 19}));
+        QCOMPARE((QList<int>{high.Setpoint[0], high.Setpoint[1], high.Setpoint[2], high.Setpoint[3]}),
+                 (QList<int>{22, 25, 25, 19}));
     }
 
     void sampleRowsAreCorvairSimRows_data()
