@@ -5,6 +5,7 @@
 #include "vcl/Screen.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -54,7 +55,40 @@ TTextLayer::~TTextLayer()
 void TTextLayer::AddLabel(int X, int Y, const QString& Text)
 {
     FLabels.push_back(std::make_unique<TTextlabel>(X, Y, Text));
-    Changed(labelBounds(*FLabels.back(), LabelFont()));
+    layOut();
+    Changed(FDrawn.back().Bounds);
+}
+
+void TTextLayer::layOut() const
+{
+    const float width = EffectiveScreenWidth();
+    const int ppi = pixelsPerInch();
+    if (FDrawn.size() == FLabels.size() && width == FDrawnWidth && ppi == FDrawnPixelsPerInch)
+        return;
+    if (width != FDrawnWidth || ppi != FDrawnPixelsPerInch)
+        FDrawn.clear();
+    FDrawnWidth = width;
+    FDrawnPixelsPerInch = ppi;
+    const QFont font = LabelFont();
+    QFont sharp = font;
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(sharp);
+    for (size_t i = FDrawn.size(); i < FLabels.size(); ++i) {
+        const TTextlabel& label = *FLabels[i];
+        TDrawnLabel drawn;
+        drawn.Bounds = labelBounds(label, font);
+        // White, without soft edges, so drawing the picture puts down
+        // exactly the pixels drawing the text would.
+        drawn.Text = QImage(drawn.Bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.Text.fill(Qt::transparent);
+        QPainter p(&drawn.Text);
+        p.setFont(sharp);
+        p.setPen(QColor::fromRgba(kWhite));
+        const QPoint at = LabelPosition(label.X, label.Y) - drawn.Bounds.topLeft();
+        p.drawText(QPoint(at.x(), at.y() + fm.ascent()), label.Text);
+        p.end();
+        FDrawn.push_back(std::move(drawn));
+    }
 }
 
 int TTextLayer::FontSize()
@@ -82,7 +116,7 @@ QPoint TTextLayer::LabelPosition(int X, int Y)
     return QPoint(RoundHalfEven(X * double(f)), RoundHalfEven(Y * double(f)));
 }
 
-QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font) const
+QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font)
 {
     const QPoint at = LabelPosition(label.X, label.Y);
     const QFontMetrics fm(font);
@@ -95,25 +129,27 @@ QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font) const
 QRectF TTextLayer::PaintBounds() const
 {
     QRectF bounds = Location().toQRectF();
-    if (!FLabels.empty()) {
-        const QFont font = LabelFont();
-        for (const auto& label : FLabels)
-            bounds |= QRectF(labelBounds(*label, font));
-    }
+    layOut();
+    for (const TDrawnLabel& drawn : FDrawn)
+        bounds |= QRectF(drawn.Bounds);
     return bounds;
 }
 
 void TTextLayer::PaintLabels(TPositionedLayer*, TBitmap32& Buffer)
 {
-    if (FLabels.empty())
+    if (FLabels.empty() || Buffer.Empty())
         return;
-    const QFont font = LabelFont();
+    layOut();
     const QRect clip = Buffer.ClipRect();
-    for (const auto& label : FLabels) {
+    QPainter p;
+    for (const TDrawnLabel& drawn : FDrawn) {
         // Most repaints are small (a moving arrow); skip texts they miss.
-        if (!labelBounds(*label, font).intersects(clip))
+        if (!drawn.Bounds.intersects(clip))
             continue;
-        const QPoint at = LabelPosition(label->X, label->Y);
-        Buffer.RenderText(at.x(), at.y(), label->Text, font, kWhite, false);
+        if (!p.isActive()) {
+            p.begin(&Buffer.Image());
+            p.setClipRect(clip);
+        }
+        p.drawImage(drawn.Bounds.topLeft(), drawn.Text);
     }
 }

@@ -6,6 +6,7 @@
 #include "gr32/GR32.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -48,7 +49,21 @@ public:
     QRectF PaintBounds() const override;
 
 private:
-    QRect labelBounds(const TTextlabel& label, const QFont& font) const;
+    // A label as drawn: where its text reaches, and the text itself, laid
+    // out once. Laying text out is what a repaint would otherwise spend most
+    // of its time on, and an arrow passing a label repaints it many times.
+    struct TDrawnLabel {
+        QRect Bounds;
+        QImage Text;
+    };
+
+    static QRect labelBounds(const TTextlabel& label, const QFont& font);
+    // Lays the labels out again when the screen metrics have changed the font.
+    void layOut() const;
 
     std::vector<std::unique_ptr<TTextlabel>> FLabels;
+    mutable std::vector<TDrawnLabel> FDrawn;
+    // The screen the labels were laid out for.
+    mutable float FDrawnWidth = 0;
+    mutable int FDrawnPixelsPerInch = 0;
 };
