@@ -4,6 +4,8 @@
 // through room temperature, disc opening, fan, pressure and energy.
 #pragma once
 
+#include "design/SceneGeometry.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -46,8 +48,8 @@ class TTrendsWindow : public QWidget {
 public:
     static inline const QString HelpTopic = QStringLiteral("Trends");
     static inline const std::array<QString, 4> RoomNames = {
-        QStringLiteral("Left Room"), QStringLiteral("Centre: Left"), QStringLiteral("Centre: Right"),
-        QStringLiteral("Right Room")};
+        QLatin1String(Scene::Rooms[0].caption), QLatin1String(Scene::Rooms[1].caption),
+        QLatin1String(Scene::Rooms[2].caption), QLatin1String(Scene::Rooms[3].caption)};
     // Choices of ComboSpan, in order; 0 = the whole history.
     static inline const std::array<int, 4> SpanSeconds = {2 * 60, 10 * 60, 60 * 60, 0};
 
