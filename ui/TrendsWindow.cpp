@@ -33,6 +33,11 @@
 
 namespace {
 
+// The main window's display conversions: model values are metric.
+float ShownTemperature(double celsius, bool metric) { return Units::Temperature(celsius, metric); }
+float ShownPressure(double pascal, bool metric) { return Units::Pressure(pascal, metric); }
+float ShownEnergy(double kilowatt, bool metric) { return Units::Energy(kilowatt, metric); }
+
 // The smallest and the largest value of one series within one pixel column,
 // each at its own time, so no peak the eye could see is lost.
 struct TMinMax {
@@ -603,12 +608,12 @@ void TTrendsWindow::Redraw()
 
         float values[Continuous];
         for (int i = 0; i < 4; ++i) {
-            values[Temp0 + i] = Units::Temperature(v.temp[i], metric);
+            values[Temp0 + i] = ShownTemperature(v.temp[i], metric);
             values[Disc0 + i] = v.disc[i];
         }
         values[Fan] = float(fanFactor * v.fan);
-        values[Pressure] = Units::Pressure(v.duct, metric);
-        values[Energy] = Units::Energy(v.energy, metric);
+        values[Pressure] = ShownPressure(v.duct, metric);
+        values[Energy] = ShownEnergy(v.energy, metric);
         for (int j = 0; j < Continuous; ++j) {
             if (decimate)
                 minMax[size_t(j)].add(t, values[j]);
@@ -618,14 +623,14 @@ void TTrendsWindow::Redraw()
 
         float setpoints[4];
         for (int i = 0; i < 4; ++i) {
-            setpoints[i] = Units::Temperature(s.Setpoint[i], metric);
+            setpoints[i] = ShownTemperature(s.Setpoint[i], metric);
             steps[size_t(Setpoint0 + i)].add(t, setpoints[i], decimate, stepLines[size_t(Setpoint0 + i)]);
             if (decimate)
                 heatInColumn[size_t(i)] = heatInColumn[size_t(i)] || v.heat[i];
             else
                 steps[size_t(Heat0 + i)].add(t, v.heat[i] ? 1.0f : 0.0f, false, stepLines[size_t(Heat0 + i)]);
         }
-        const float supply = Units::Temperature(v.supply, metric);
+        const float supply = ShownTemperature(v.supply, metric);
         steps[Supply].add(t, supply, decimate, stepLines[Supply]);
 
         // Axis ranges from what lies inside the view.
@@ -700,17 +705,17 @@ void TTrendsWindow::Redraw()
     // Temperatures on round numbers, with a strip below them for the four
     // heating bands, one lane per room; the ticks stay on the round numbers.
     constexpr double laneShare = 0.16;
-    const TNiceRange temp = NiceRange(tempExtent, Units::Temperature(15, metric), Units::Temperature(29, metric),
+    const TNiceRange temp = NiceRange(tempExtent, ShownTemperature(15, metric), ShownTemperature(29, metric),
                                       metric ? 2.0 : 4.0, RoomForIntervals(TemperatureView, 1 - laneShare));
     const double lanes = laneShare / (1 - laneShare) * (temp.hi - temp.lo);
     const double laneBottom = temp.lo - lanes;
     SetScale(TemperatureAxis, laneBottom, temp.hi, temp.lo, temp.step, LabelFormat(temp.step));
 
     SetFixedScale(FanAxis, NiceRange(fanExtent, 700 * fanFactor, 1800 * fanFactor, 100, RoomForIntervals(FanView)));
-    SetFixedScale(PressureAxis, NiceRange(pressureExtent, Units::Pressure(100, metric), Units::Pressure(600, metric),
+    SetFixedScale(PressureAxis, NiceRange(pressureExtent, ShownPressure(100, metric), ShownPressure(600, metric),
                                      metric ? 20.0 : 0.1, RoomForIntervals(PressureView)));
     SetFixedScale(EnergyAxis,
-                  NiceRange(energyExtent, Units::Energy(1, metric), Units::Energy(11, metric), 1.0, RoomForIntervals(EnergyView)));
+                  NiceRange(energyExtent, ShownEnergy(1, metric), ShownEnergy(11, metric), 1.0, RoomForIntervals(EnergyView)));
     // Only two supply temperatures exist (15 and 26 °C); keep both in view.
     const bool roomySupply = RoomForIntervals(SupplyView) >= 4;
     if (metric)
