@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
-#include "Licence.h"
+#include "app/CommandLine.h"
+#include "ui/Licence.h"
 
 #include "design/Version.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramSetup.h"
+#include "app/ProgramSetup.h"
 
-#include "HelpViewer.h"
-#include "UnitMovie.h"
+#include "ui/HelpViewer.h"
+#include "ui/UnitMovie.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // window's keys reach the help.
 #pragma once
 
-#include "UnitLowPres.h"
+#include "ui/UnitLowPres.h"
 
 // DataBase/ and Help/Corv_Air.html beside the program file, the help viewer,
 // and the intro when `withIntro` is set.

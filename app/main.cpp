@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Corvane-Air Calorift: starts the windows in their fixed order and runs the
 // message loop until the main window closes.
-#include "CommandLine.h"
-#include "ProgramSetup.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitZoomDif.h"
+#include "app/CommandLine.h"
+#include "app/ProgramSetup.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,17 +2,17 @@
 // corvair-screenshots OUTDIR: pictures of the main window for the docs,
 // rendered offscreen on pretend screens, with the simulation run ahead by
 // calling the timer handlers.
-#include "ProgramSetup.h"
-#include "SpinButton.h"
-#include "UnitLowPres.h"
-#include "UnitZoomDif.h"
+#include "app/ProgramSetup.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "GR32_Extra.h"
-#include "UnitArrow.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
 
 #include <QApplication>
 #include <QDir>

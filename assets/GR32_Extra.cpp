@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -4,15 +4,15 @@
 // a number beyond 32 bits in a field). The rows are written to a real table
 // file and read by the main window's own loader; the window then animates,
 // switches systems and composes its scene.
-#include "UnitArrow.h"
-#include "UnitLowPres.h"
+#include "scene/UnitArrow.h"
+#include "ui/UnitLowPres.h"
 
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
-#include "../tests/common/MainWindowFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QDir>

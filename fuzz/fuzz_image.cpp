@@ -2,9 +2,9 @@
 // Image records as the loader reads them: the first byte picks the text of
 // the ImageType field, the rest is the blob. Whatever the bytes, the loader
 // gives a bitmap or its message, and a bitmap it gives is whole.
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
-#include "vcl/Messages.h"
+#include "platform/vcl/Messages.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

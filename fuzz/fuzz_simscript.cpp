@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim scripts: any text either parses or names its first bad line;
 // a script that parses runs on both models and prints rows of numbers.
-#include "SampleCsv.h"
-#include "SimScript.h"
-#include "SimulationSession.h"
+#include "model/SampleCsv.h"
+#include "model/SimulationSession.h"
+#include "tools/sim/SimScript.h"
 
 #include <cmath>
 #include <cstdint>

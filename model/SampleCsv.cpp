@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SampleCsv.h"
+#include "model/SampleCsv.h"
 
 #include <cstdio>
 

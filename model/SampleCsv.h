@@ -4,7 +4,7 @@
 // exactly.
 #pragma once
 
-#include "SimulationSession.h"
+#include "model/SimulationSession.h"
 
 #include <string>
 

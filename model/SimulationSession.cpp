@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SimulationSession.h"
+#include "model/SimulationSession.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // Standard library only, like the models it owns.
 #pragma once
 
-#include "UnitModel.h"
+#include "model/UnitModel.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SystemScene.h"
+#include "scene/SystemScene.h"
 
-#include "UnitArrow.h"
-#include "UnitRoomLayer.h"
-#include "UnitTextLayer.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Rounding.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Rounding.h"
+#include "scene/UnitArrow.h"
+#include "scene/UnitRoomLayer.h"
+#include "scene/UnitTextLayer.h"
 
 #include "design/SceneGeometry.h"
 

@@ -4,7 +4,7 @@
 // shortens and squeezes toward its start as the air flow weakens.
 #pragma once
 
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <array>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitRoomLayer.h"
+#include "scene/UnitRoomLayer.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Rounding.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Rounding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // images of the image table.
 #pragma once
 
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
 #include <QString>
 

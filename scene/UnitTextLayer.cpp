@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitTextLayer.h"
+#include "scene/UnitTextLayer.h"
 
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
 
 #include <QFontMetrics>
 #include <QPainter>

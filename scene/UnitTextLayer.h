@@ -3,7 +3,7 @@
 // design pixels of an 800-pixel-wide screen, scaled when drawn.
 #pragma once
 
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QFont>
 #include <QImage>

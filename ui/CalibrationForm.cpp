@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CalibrationForm.h"
+#include "ui/CalibrationForm.h"
 
-#include "FormEvents.h"
+#include "ui/FormEvents.h"
 
-#include "GR32_Extra.h"
-#include "HelpViewer.h"
-#include "UnitTextLayer.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitTextLayer.h"
+#include "ui/HelpViewer.h"
 
 #include "design/Version.h"
 

@@ -5,7 +5,7 @@
 // turning fan, closing, keys and the pressure figures.
 #pragma once
 
-#include "UnitHotSpot.h"
+#include "scene/UnitHotSpot.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormEvents.h"
+#include "ui/FormEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>

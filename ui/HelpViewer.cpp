@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpViewer.h"
+#include "ui/HelpViewer.h"
 
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QCoreApplication>
 #include <QDir>

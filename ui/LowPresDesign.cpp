@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LowPresDesign.h"
+#include "ui/LowPresDesign.h"
 
-#include "SpinButton.h"
-#include "UpDown.h"
+#include "ui/SpinButton.h"
+#include "ui/UpDown.h"
 
-#include "SimulationSession.h"
-#include "gr32/GR32.h"
-#include "vcl/Controls.h"
-#include "vcl/DesignScale.h"
+#include "model/SimulationSession.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/DesignScale.h"
 
 #include "design/Colours.h"
 #include "design/WindowFont.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RoomData.h"
+#include "ui/RoomData.h"
 
-#include "SpinButton.h"
-#include "UpDown.h"
+#include "ui/SpinButton.h"
+#include "ui/UpDown.h"
 
 #include "design/SceneGeometry.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrendRecorder.h"
+#include "ui/TrendRecorder.h"
 
-#include "SampleCsv.h"
+#include "model/SampleCsv.h"
 
 #include <QSaveFile>
 

@@ -5,7 +5,7 @@
 // rows corvair-sim prints, so a class run and a scripted run compare directly.
 #pragma once
 
-#include "SimulationSession.h"
+#include "model/SimulationSession.h"
 
 #include <QElapsedTimer>
 #include <QObject>

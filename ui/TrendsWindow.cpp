@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrendsWindow.h"
+#include "ui/TrendsWindow.h"
 
-#include "FormEvents.h"
-#include "HelpViewer.h"
-#include "TrendRecorder.h"
-#include "Units.h"
+#include "ui/FormEvents.h"
+#include "ui/HelpViewer.h"
+#include "ui/TrendRecorder.h"
+#include "ui/Units.h"
 
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QAreaSeries>
 #include <QChart>

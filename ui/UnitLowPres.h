@@ -9,9 +9,9 @@
 // behaviour: its handlers, named after their control and event.
 #pragma once
 
-#include "RoomData.h"
-#include "TrendRecorder.h"
-#include "UpDown.h"
+#include "ui/RoomData.h"
+#include "ui/TrendRecorder.h"
+#include "ui/UpDown.h"
 
 #include <QPointer>
 #include <QString>

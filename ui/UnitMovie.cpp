@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitMovie.h"
+#include "ui/UnitMovie.h"
 
-#include "G32_Button.h"
-#include "GR32_Extra.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/G32_Button.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>

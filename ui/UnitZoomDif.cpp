@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitZoomDif.h"
+#include "ui/UnitZoomDif.h"
 
-#include "FormEvents.h"
-#include "HelpViewer.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Screen.h"
+#include "ui/FormEvents.h"
+#include "ui/HelpViewer.h"
 
 #include <QEvent>
 #include <QFocusEvent>

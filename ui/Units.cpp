@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Units.h"
+#include "ui/Units.h"
 
-#include "UnitModel.h"
-#include "vcl/Format.h"
+#include "model/UnitModel.h"
+#include "platform/vcl/Format.h"
 
 namespace Units {
 

@@ -3,7 +3,7 @@
 // bitmap layers (rooms, overlays, tints, ducts, fan frames) plus sixteen
 // arrows, at three scale factors. Full repaint against the repaint of two
 // 50 x 50 rectangles, which is what one arrow step costs.
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,11 +3,11 @@
 // generated database) and composing its first picture; and one arrow tick
 // with its repaint at 1024 x 768, the cost the animation pays every 80 ms.
 // Run from build/bin so DataBase/ lies beside the program.
-#include "UnitLowPres.h"
-#include "gr32/GR32.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Screen.h"
+#include "ui/UnitLowPres.h"
 
-#include "../../tests/common/MainWindowFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

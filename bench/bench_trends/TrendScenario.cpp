@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrendScenario.h"
+#include "bench/bench_trends/TrendScenario.h"
 
-#include "SimulationSession.h"
-#include "TrendRecorder.h"
+#include "model/SimulationSession.h"
+#include "ui/TrendRecorder.h"
 
 namespace trendscenario {
 

@@ -9,11 +9,11 @@
 //   BM_FullRedraw  the worst case: a switch of units relabels every axis and
 //                  converts the whole history, then layout and painting.
 // The argument is the time span: 0 = 2 min, 1 = 10 min, 2 = 60 min, 3 = all.
-#include "TrendRecorder.h"
-#include "TrendScenario.h"
-#include "TrendsWindow.h"
+#include "bench/bench_trends/TrendScenario.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
 
-#include "SimulationSession.h"
+#include "model/SimulationSession.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-trendshots OUTDIR: the Trends window after a ten-minute lesson at
 // the main window's speed, once for each system, rendered offscreen.
-#include "TrendRecorder.h"
-#include "TrendScenario.h"
-#include "TrendsWindow.h"
+#include "bench/bench_trends/TrendScenario.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

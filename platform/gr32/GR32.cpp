@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/EasyTable.h"
+#include "platform/table/EasyTable.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Controls.h"
+#include "platform/vcl/Controls.h"
 
 #include <QLineEdit>
 

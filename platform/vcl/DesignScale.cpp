@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/DesignScale.h"
+#include "platform/vcl/DesignScale.h"
 
-#include "vcl/Rounding.h"
+#include "platform/vcl/Rounding.h"
 
 #include "design/WindowFont.h"
 

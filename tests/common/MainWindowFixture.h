@@ -5,14 +5,14 @@
 // its controls, reached by their design names.
 #pragma once
 
-#include "HelpViewer.h"
-#include "SpinButton.h"
-#include "UnitLowPres.h"
-#include "UpDown.h"
+#include "ui/HelpViewer.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UpDown.h"
 
-#include "gr32/GR32.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QCoreApplication>
 #include <QFile>

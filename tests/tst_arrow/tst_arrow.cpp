@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow outlines, paths and the air-flow reshaping.
-#include "UnitArrow.h"
+#include "scene/UnitArrow.h"
 
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QtTest>
 

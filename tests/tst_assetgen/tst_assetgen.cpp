@@ -5,8 +5,8 @@
 // controls, the arrow paths, the close-up pictures and the logo, and that two
 // runs give the same bytes.
 
-#include "AssetWriter.h"
-#include "GifEncoder.h"
+#include "tools/assetgen/AssetWriter.h"
+#include "tools/assetgen/GifEncoder.h"
 
 #include <QBuffer>
 #include <QDir>

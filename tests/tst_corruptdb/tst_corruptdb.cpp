@@ -8,20 +8,20 @@
 // the fault and ends with a non-zero status. Never a crash, a hang, a write
 // to the database or memory without bound.
 
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitMovie.h"
-#include "SpinButton.h"
-#include "UnitZoomDif.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitMovie.h"
+#include "ui/UnitZoomDif.h"
 
-#include "../common/MainWindowFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
-#include "UnitArrow.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,7 +2,7 @@
 // What every window does with its events the same way: its released keys
 // reach it once, wherever they land in it and from no other window, and its
 // activation starts and stops what it animates.
-#include "FormEvents.h"
+#include "ui/FormEvents.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

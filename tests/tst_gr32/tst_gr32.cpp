@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps, layers and the layered image control: what the scenes rely on.
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -5,12 +5,12 @@
 //   corvair-intro-shots OUTDIR
 //
 // Run from the folder that holds DataBase/ (build/bin).
-#include "UnitMovie.h"
+#include "ui/UnitMovie.h"
 
-#include "GR32_Extra.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QApplication>
 #include <QDir>

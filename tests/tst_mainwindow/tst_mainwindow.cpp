@@ -4,24 +4,24 @@
 // control loop, room inputs, arrow loading, system switch, start-up and
 // units. Timer ticks are run by calling the handlers.
 
-#include "../common/AssetFixture.h"
-#include "../common/MainWindowFixture.h"
+#include "tests/common/AssetFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
-#include "UnitLowPres.h"
-#include "UnitZoomDif.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "GR32_Extra.h"
-#include "UnitArrow.h"
-#include "UnitModel.h"
-#include "UnitRoomLayer.h"
-#include "UnitTextLayer.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Format.h"
-#include "vcl/Messages.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "model/UnitModel.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Format.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
+#include "scene/UnitRoomLayer.h"
+#include "scene/UnitTextLayer.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -14,21 +14,21 @@
 // while its timer runs, so a seed replays exactly. (The one exception: a
 // file dialog the user cancels runs its own event loop for a moment.)
 
-#include "TrendsWindow.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitZoomDif.h"
+#include "ui/TrendsWindow.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "../common/MainWindowFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
-#include "GR32_Extra.h"
-#include "UnitHotSpot.h"
-#include "UnitRoomLayer.h"
-#include "gr32/GR32.h"
-#include "vcl/Messages.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitHotSpot.h"
+#include "scene/UnitRoomLayer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // The simulation session: both systems built and started as the program
 // starts them, every input reaching both, ticks counted, a reset that is a
 // fresh start, and samples that are exactly the rows corvair-sim writes.
-#include "SampleCsv.h"
-#include "SimulationSession.h"
+#include "model/SampleCsv.h"
+#include "model/SimulationSession.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

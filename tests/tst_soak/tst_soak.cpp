@@ -6,14 +6,14 @@
 // history: the window keeps the last four hours of ticks in a ring of fixed
 // size, which fills in the first 28 800 ticks.
 
-#include "SpinButton.h"
-#include "UnitLowPres.h"
-#include "UnitModel.h"
+#include "model/UnitModel.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitLowPres.h"
 
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
-#include "../common/MainWindowFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only table engine over the SQLite asset files.
-#include "table/EasyTable.h"
+#include "platform/table/EasyTable.h"
 
-#include "../common/AssetFixture.h"
+#include "tests/common/AssetFixture.h"
 
 #include <QFile>
 #include <QIODevice>

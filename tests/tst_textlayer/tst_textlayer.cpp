@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure-figure labels: placement, font size, colour and ownership.
-#include "UnitTextLayer.h"
+#include "scene/UnitTextLayer.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QFontInfo>
 #include <QtTest>

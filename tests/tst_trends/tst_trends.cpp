@@ -3,12 +3,12 @@
 // the export against corvair-sim itself, write failures, the unit and system
 // switches over the whole history, span and pause, colours, help key.
 
-#include "TrendRecorder.h"
-#include "TrendsWindow.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
 
-#include "HelpViewer.h"
-#include "SimulationSession.h"
-#include "vcl/Messages.h"
+#include "model/SimulationSession.h"
+#include "platform/vcl/Messages.h"
+#include "ui/HelpViewer.h"
 
 #include <QAreaSeries>
 #include <QChart>

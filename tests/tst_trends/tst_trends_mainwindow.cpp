@@ -4,16 +4,16 @@
 // control-loop tick from the first, the window following the unit and
 // system switches at once, and F1 in it reaching the main window's help.
 
-#include "TrendRecorder.h"
-#include "TrendsWindow.h"
-#include "UnitLowPres.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
+#include "ui/UnitLowPres.h"
 
-#include "../common/MainWindowFixture.h"
+#include "tests/common/MainWindowFixture.h"
 
-#include "UnitModel.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "model/UnitModel.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QChart>
 #include <QChartView>

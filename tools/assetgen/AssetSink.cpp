@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AssetSink.h"
+#include "tools/assetgen/AssetSink.h"
 
 #include <QPainter>
 

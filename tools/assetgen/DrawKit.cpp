@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawKit.h"
+#include "tools/assetgen/DrawKit.h"
 
-#include "Palette.h"
+#include "tools/assetgen/Palette.h"
 
 #include <QtMath>
 

@@ -8,8 +8,8 @@
 // MovieTable.bdf when there are intro frames). The pictures compiled into the
 // program (close-up pictures, logo) go below DIR, or below OUTDIR without it.
 
-#include "AssetWriter.h"
-#include "families/Families.h"
+#include "tools/assetgen/AssetWriter.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QCommandLineParser>
 #include <QDir>

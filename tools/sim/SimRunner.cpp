@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SimRunner.h"
+#include "tools/sim/SimRunner.h"
 
-#include "SampleCsv.h"
+#include "model/SampleCsv.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 // corvair-sim: its options, and the run of both systems with the CSV rows.
 #pragma once
 
-#include "SimScript.h"
+#include "tools/sim/SimScript.h"
 
 #include <cstdio>
 #include <string>

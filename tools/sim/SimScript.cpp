@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SimScript.h"
+#include "tools/sim/SimScript.h"
 
 
 #include <algorithm>

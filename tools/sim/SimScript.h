@@ -8,7 +8,7 @@
 // ROOM is 0..3, TICK is 1 or more; lines may come in any tick order.
 #pragma once
 
-#include "SimulationSession.h"
+#include "model/SimulationSession.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim: the two air systems without a window, as CSV.
-#include "SimRunner.h"
+#include "tools/sim/SimRunner.h"
 
 #include "design/Version.h"
 

@@ -3,10 +3,10 @@
 // room's diffuser. Paths are laid out as curves of arrow centres; each stored
 // point is the top-left of the arrow's box, relative to its path's origin.
 
-#include "ArrowGeometry.h"
-#include "AssetSink.h"
-#include "Families.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/ArrowGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QPainterPath>
 #include <QVector>

@@ -5,11 +5,11 @@
 // spot where the walkthrough puts its target, so each target covers the
 // element its step talks about.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "Palette.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QFontMetrics>
 #include <QtMath>

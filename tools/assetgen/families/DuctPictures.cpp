@@ -4,11 +4,11 @@
 // slab between the ceiling void and the rooms; its mask keeps the page around
 // them clear. The fan wheel is a pair of frames of its own.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "Palette.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QtMath>
 
