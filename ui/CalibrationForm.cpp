@@ -68,8 +68,9 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
 
     // The window sees every key before its controls, and follows its
     // activation with the fan.
-    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
-    new TActivationWatch(this, [this] { FormActivate(); }, [this] { FormDeactivate(); });
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
+    FActivationWatch = std::make_unique<TActivationWatch>(this, [this] { FormActivate(); },
+                                                          [this] { FormDeactivate(); });
     FMemo->installEventFilter(this);
 }
 

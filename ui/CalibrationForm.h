@@ -11,9 +11,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
+class TActivationWatch;
+class TKeyPreview;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -137,4 +140,6 @@ private:
     THotSpotGroupList FSteps;
     TTextLayer* FPressureLabels = nullptr;
     bool FFanPhase = true;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
+    std::unique_ptr<TActivationWatch> FActivationWatch;
 };

@@ -6,8 +6,7 @@
 #include <QWidget>
 
 TKeyPreview::TKeyPreview(QWidget* window, std::function<void(int key)> keyUp)
-    : QObject(window)
-    , FWindow(window)
+    : FWindow(window)
     , FKeyUp(std::move(keyUp))
 {
     // Application-wide, so the release is seen at the control it goes to
@@ -52,8 +51,7 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event)
 
 TActivationWatch::TActivationWatch(QWidget* window, std::function<void()> activate,
                                    std::function<void()> deactivate)
-    : QObject(window)
-    , FWindow(window)
+    : FWindow(window)
     , FActivate(std::move(activate))
     , FDeactivate(std::move(deactivate))
 {

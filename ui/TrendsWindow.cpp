@@ -299,9 +299,11 @@ TTrendsWindow::TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, Q
     // Roomy, but never bigger than the screen (an 800 x 600 classroom projector).
     resize(std::min(860, TScreen::Width() * 9 / 10), std::min(760, TScreen::Height() * 9 / 10));
     connect(&FRecorder, &TTrendRecorder::Recorded, this, &TTrendsWindow::RecorderRecorded);
-    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
     Redraw();
 }
+
+TTrendsWindow::~TTrendsWindow() = default;
 
 QChartView* TTrendsWindow::AddChart(const QString& title, QValueAxis*& valueAxis, QValueAxis*& timeAxis)
 {

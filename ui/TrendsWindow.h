@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAreaSeries;
 class QChart;
@@ -21,6 +22,7 @@ class QLabel;
 class QLineSeries;
 class QPushButton;
 class QValueAxis;
+class TKeyPreview;
 class TTrendRecorder;
 
 // The colours of the Trends window, in one place.
@@ -56,6 +58,7 @@ public:
     // The recorder must outlive the window. A parent keeps the window on
     // its own (it stays a top-level window) and deletes it with itself.
     TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, QWidget* parent = nullptr);
+    ~TTrendsWindow() override;
 
     // Reads the main window's units and system again; a change relabels the
     // axes and redraws the whole history at once.
@@ -132,4 +135,5 @@ private:
     double FPausedAt = 0.0; // last sample time when the view was paused
     double FViewStart = 0.0;
     double FViewEnd = 0.0;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
 };

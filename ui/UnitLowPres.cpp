@@ -244,8 +244,9 @@ void TLowPresFrm::ConnectControls()
 
     // The window previews its keys, and takes any focus its read-only
     // edits are given.
-    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
-    new TActivationWatch(this, [this] { FormActivate(); }, [this] { FormDeactivate(); });
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
+    FActivationWatch = std::make_unique<TActivationWatch>(this, [this] { FormActivate(); },
+                                                          [this] { FormDeactivate(); });
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->installEventFilter(this);
 }

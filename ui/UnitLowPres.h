@@ -29,6 +29,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 
+class TActivationWatch;
 class TAirFlowLayer;
 class TCustomLayer;
 class TDuctLayer;
@@ -36,6 +37,7 @@ class TEasyDatabase;
 class TEasyTable;
 class THighPressureModel;
 class TImage32;
+class TKeyPreview;
 class TModel;
 class TPositionedLayer;
 class TRoom;
@@ -242,6 +244,8 @@ private:
     QPointer<QWidget> FMovieFrm;
     TCalibrationLink FLowCali;
     TCalibrationLink FHighCali;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
+    std::unique_ptr<TActivationWatch> FActivationWatch;
 };
 
 // The one main window, once created.

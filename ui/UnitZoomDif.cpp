@@ -237,7 +237,7 @@ void TVSDFrm::BuildControls()
 
     // The window previews every key released in it, and sees the spin
     // edit's focus changes.
-    new TKeyPreview(this, [this](int key) { FormKeyUp(key); });
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
     SpinDiscOpening->installEventFilter(this);
 }
 

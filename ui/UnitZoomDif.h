@@ -11,8 +11,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+class TKeyPreview;
 class QPushButton;
 class QTimer;
 
@@ -115,6 +117,7 @@ private:
     void ShowPicture(int index);
 
     THelpHook FHelpHook;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
 };
 
 // The one close-up window; empty until it is created.

@@ -22,6 +22,7 @@ struct TWindow {
     QGroupBox* group = new QGroupBox(QStringLiteral("Group"), window.get());
     QLineEdit* nested = new QLineEdit(group);
     QList<int> keys;
+    std::unique_ptr<TKeyPreview> preview;
 
     TWindow()
     {
@@ -30,7 +31,7 @@ struct TWindow {
         layout->addWidget(group);
         new QVBoxLayout(group);
         group->layout()->addWidget(nested);
-        new TKeyPreview(window.get(), [this](int key) { keys.append(key); });
+        preview = std::make_unique<TKeyPreview>(window.get(), [this](int key) { keys.append(key); });
     }
 
     QWidget* target(const QString& name) const
@@ -107,8 +108,8 @@ private slots:
     {
         QWidget window;
         QStringList calls;
-        new TActivationWatch(&window, [&] { calls << QStringLiteral("activate"); },
-                             [&] { calls << QStringLiteral("deactivate"); });
+        TActivationWatch watch(&window, [&] { calls << QStringLiteral("activate"); },
+                               [&] { calls << QStringLiteral("deactivate"); });
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -118,6 +119,29 @@ private slots:
         QApplication::setActiveWindow(&other);
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QCOMPARE(calls, (QStringList{QStringLiteral("activate"), QStringLiteral("deactivate")}));
+    }
+
+    // A window loses its activation while its base class destroys it; by
+    // then its own handlers must no longer run.
+    void noHandlerDuringDestruction()
+    {
+        struct TActiveWindow : QWidget {
+            QStringList* calls;
+            std::unique_ptr<TActivationWatch> watch;
+            explicit TActiveWindow(QStringList* log)
+                : calls(log)
+                , watch(std::make_unique<TActivationWatch>(this, [] {}, [this] { calls->append(QStringLiteral("deactivate")); }))
+            {
+            }
+            ~TActiveWindow() override { calls->append(QStringLiteral("destroyed")); }
+        };
+        QStringList calls;
+        auto window = std::make_unique<TActiveWindow>(&calls);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window.reset();
+        QCOMPARE(calls.last(), QStringLiteral("destroyed"));
     }
 };
 
