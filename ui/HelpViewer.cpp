@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
@@ -53,6 +54,8 @@ THelpViewer::THelpViewer(QWidget* parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(Title);
+    // Only the main window keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
@@ -99,9 +102,7 @@ bool THelpViewer::ShowTopic(const QString& helpFilePath, const QString& topic)
     }
 
     // Shown first, so the page is laid out at its real width before scrolling.
-    show();
-    raise();
-    activateWindow();
+    ShowAndActivate(this);
 
     const QUrl fileUrl = QUrl::fromLocalFile(info.absoluteFilePath());
     if (Browser->source().adjusted(QUrl::RemoveFragment) != fileUrl)

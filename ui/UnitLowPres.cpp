@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitLowPres.h"
 
 #include "HelpViewer.h"
@@ -14,6 +15,7 @@
 #include "table/EasyTable.h"
 #include "vcl/DesignScale.h"
 #include "vcl/Format.h"
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Rounding.h"
 #include "vcl/Screen.h"
@@ -190,16 +192,16 @@ TLowPresFrm::TLowPresFrm(QWidget* parent)
 
     CreateControls();
 
-    // The window fits the scene and the row of controls below it; the logo
-    // is shown at its own size.
+    // The window, frame included, fits the scene and the row of controls
+    // below it; the frame takes its height from the blank strip under that
+    // row. The logo is shown at its own size.
     const int logoHeight = Image1->pixmap().isNull() ? 47 : Image1->pixmap().height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(ScaleFactor) * 180.0)
         + MainImage->height();
     const int width = RoundHalfEven(double(ScaleFactor) * 23.0) + MainImage->width();
-    setFixedSize(width, height);
+    PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
         Image1->resize(Image1->pixmap().size());
-    move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
     RoomClickRegions.clear();
     RoomLayers.clear();
@@ -1183,11 +1185,9 @@ void TLowPresFrm::ConvertSetpointText(QLineEdit* edit)
 void TLowPresFrm::BtnLowCaliClick()
 {
     if (HighPressure) {
-        if (FHighCali.Window)
-            FHighCali.Window->show();
+        ShowAndActivate(FHighCali.Window);
     } else {
-        if (FLowCali.Window)
-            FLowCali.Window->show();
+        ShowAndActivate(FLowCali.Window);
         if (VSDFrm && VSDFrm->isVisible())
             VSDFrm->close();
     }
@@ -1200,7 +1200,5 @@ void TLowPresFrm::BtnTrendsClick()
                                          {[this] { return Metric; }, [this] { return HighPressure; },
                                           [this](const QString& topic, int key) { ShowHelpTopic(topic, key); }},
                                          this);
-    TrendsWindow->show();
-    TrendsWindow->raise();
-    TrendsWindow->activateWindow();
+    ShowAndActivate(TrendsWindow);
 }

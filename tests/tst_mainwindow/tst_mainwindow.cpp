@@ -5,7 +5,12 @@
 
 #include "../common/AssetFixture.h"
 
+#include "HelpViewer.h"
+#include "TrendsWindow.h"
+#include "UnitHighCali.h"
+#include "UnitLowCali.h"
 #include "UnitLowPres.h"
+#include "UnitMovie.h"
 #include "UnitZoomDif.h"
 
 #include "GR32_Extra.h"
@@ -28,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -79,6 +85,17 @@ void Ticks(TLowPresFrm& f, int n)
     for (int i = 0; i < n; ++i)
         f.ControlLoopTimerTimer();
 }
+
+// Sees the application asked to quit.
+struct TQuitWatch : QObject {
+    bool asked = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            asked = true;
+        return false;
+    }
+};
 
 // Degrees Celsius as the imperial readouts show them.
 float Fahrenheit(double c)
@@ -1155,6 +1172,173 @@ private slots:
         const double s = double(f->ScaleFactor);
         QCOMPARE(items[1].X, RoundHalfEven(487 * s + 74 * s));
         QCOMPARE(items[1].Y, RoundHalfEven(2 * s + 212 * s));
+    }
+
+    // ---- under a window manager -------------------------------------------------
+
+    void framedWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("framed");
+        const QMargins openbox(1, 20, 1, 1);
+        QTest::newRow("800x600") << QSize(800, 600) << QRect(0, 0, 800, 600) << openbox << QSize(747, 584);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QRect(0, 0, 1024, 768) << openbox << QSize(956, 740);
+        QTest::newRow("thick borders") << QSize(800, 600) << QRect(0, 0, 800, 600) << QMargins(6, 30, 6, 6)
+                                       << QSize(747, 584);
+        // A panel along the bottom leaves less than the design.
+        QTest::newRow("800x600 with a panel") << QSize(800, 600) << QRect(0, 0, 800, 570) << openbox
+                                              << QSize(747, 570);
+        QTest::newRow("panel on the left") << QSize(1024, 768) << QRect(64, 0, 960, 768) << openbox
+                                           << QSize(956, 740);
+    }
+
+    // The designed size is that of the whole window, frame and title bar
+    // included; the framed window lies on the available area, centred, and
+    // nothing inside is cut off.
+    void framedWindowFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, framed);
+        TScreen::SetMetrics(screen.width(), screen.height(), 96);
+        TScreen::SetAvailableGeometry(available);
+        TScreen::SetFrameMargins(frame);
+        TMessageRecorder recorder;
+        TLowPresFrm f;
+        StopTimers(f);
+        const QRect outer(f.pos(), f.size().grownBy(frame));
+        QCOMPARE(outer.size(), framed);
+        QVERIFY(available.contains(outer));
+        QVERIFY(std::abs(outer.center().x() - available.center().x()) <= 1);
+        QVERIFY(std::abs(outer.center().y() - available.center().y()) <= 1);
+        for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                QVERIFY2(f.rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    // The frame becomes known only when the window manager has framed a
+    // window; a window shown after that takes it off its inside.
+    void frameLearnedBeforeTheShow()
+    {
+        TScreen::SetMetrics(800, 600, 96);
+        TMessageRecorder recorder;
+        TLowPresFrm f;
+        StopTimers(f);
+        QCOMPARE(f.size(), QSize(747, 584));
+        TScreen::SetFrameMargins(QMargins(2, 24, 2, 2));
+        f.show();
+        StopTimers(f);
+        QCOMPARE(f.size(), QSize(743, 558));
+        TScreen::SetMetrics(800, 600, 96);
+    }
+
+    // ---- windows in front -------------------------------------------------------
+
+    void showingAShownWindowBringsItToTheFront_data()
+    {
+        QTest::addColumn<bool>("highPressure");
+        QTest::addColumn<QString>("behind"); // shown first, then covered
+        QTest::addColumn<QString>("front");  // whose button asks for `behind`
+        QTest::newRow("Calibration, low-pressure walkthrough") << false << "low" << "main";
+        QTest::newRow("Calibration, high-pressure walkthrough") << true << "high" << "main";
+        QTest::newRow("back to the low-pressure walkthrough") << false << "low" << "high";
+        QTest::newRow("back to the high-pressure walkthrough") << false << "high" << "low";
+    }
+
+    void showingAShownWindowBringsItToTheFront()
+    {
+        QFETCH(bool, highPressure);
+        QFETCH(QString, behind);
+        QFETCH(QString, front);
+        auto f = makeShown();
+        TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
+        THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+        f->SetCalibrationWindows({&low, {}}, {&high, {}});
+        if (highPressure)
+            Click(f->BtnToggleSystems);
+        const QHash<QString, QWidget*> windows{{"main", f.get()}, {"low", &low}, {"high", &high}};
+        for (QWidget* w : {windows[behind], windows[front]}) {
+            w->show();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        QVERIFY(windows[behind]->isVisible());
+        if (front == QLatin1String("main"))
+            Click(f->BtnLowCali);
+        else if (front == QLatin1String("low"))
+            Click(low.BitBtn1);
+        else
+            Click(high.BtnHighCali);
+        QVERIFY(QTest::qWaitForWindowActive(windows[behind]));
+        QCOMPARE(QApplication::activeWindow(), windows[behind]);
+        StopTimers(*f);
+    }
+
+    // ---- the end of the program -------------------------------------------------
+
+    void closingTheMainWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("help") << "help";
+        QTest::newRow("Trends") << "trends";
+        QTest::newRow("close-up") << "close-up";
+        QTest::newRow("low-pressure walkthrough") << "low";
+        QTest::newRow("high-pressure walkthrough") << "high";
+        QTest::newRow("intro") << "intro";
+    }
+
+    // Closing the main window ends the message loop whatever else is open.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        QFETCH(QString, open);
+        auto f = makeShown();
+        TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
+        THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+        std::unique_ptr<TMovieFrm> intro;
+        QWidget* other = nullptr;
+        if (open == QLatin1String("help")) {
+            ShowHelpFile(DefaultHelpFilePath(), QStringLiteral("Main_System"));
+            other = SharedHelpViewer();
+        } else if (open == QLatin1String("trends")) {
+            Click(f->BtnTrends);
+            other = f->TrendsWindow;
+        } else if (open == QLatin1String("close-up")) {
+            other = VSDFrm;
+        } else if (open == QLatin1String("low")) {
+            other = &low;
+        } else if (open == QLatin1String("high")) {
+            other = &high;
+        } else {
+            // As the program makes it: over the main window.
+            intro = std::make_unique<TMovieFrm>(f->EasyCorvAirData.get(), f.get());
+            other = intro.get();
+        }
+        QVERIFY(other);
+        // A window left open would keep the next case's program alive.
+        const auto hideOther = qScopeGuard([other] { other->hide(); });
+        other->show();
+        if (intro)
+            intro->MovieTimer->stop();
+        QVERIFY(other->isVisible());
+
+        // Closed in the program's own message loop, Qt's quit-on-close reports
+        // the last window gone and asks the application to quit. The loop's
+        // next event ends the loop either way.
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        TQuitWatch quit;
+        qApp->installEventFilter(&quit);
+        QObject stopper;
+        QTimer::singleShot(0, f.get(), [&] {
+            f->close();
+            QMetaObject::invokeMethod(&stopper, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
+        QApplication::exec();
+        qApp->removeEventFilter(&quit);
+        QCOMPARE(lastClosed.count(), 1);
+        QVERIFY(quit.asked);
     }
 
     // ---- database faults --------------------------------------------------------
