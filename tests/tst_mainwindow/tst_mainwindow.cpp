@@ -345,14 +345,77 @@ private slots:
         QVERIFY(!f.FanTimer->isActive());
     }
 
-    void readoutsRefuseTheFocus()
+    // Read-only, and Tab passes them by: only a click puts the keys in a box.
+    void readoutsStayOutOfTheTabOrder()
     {
         auto f = makeShown();
-        for (QLineEdit* e : {f->EditTemp1, f->EditFanSpeed, f->EditTempSetpoint2, f->EditDiscOpening4}) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        const QList<QLineEdit*> readouts = f->findChildren<QLineEdit*>();
+        for (QLineEdit* e : readouts)
             QVERIFY(e->isReadOnly());
-            e->setFocus();
-            QVERIFY(!e->hasFocus());
+        f->BtnToggleSystems->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+            QVERIFY2(!qobject_cast<QLineEdit*>(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget()->objectName()));
         }
+    }
+
+    void keysGoToTheClickedBox_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("watched"); // what the key must change
+        QTest::addColumn<int>("change");
+        QTest::newRow("setpoint, Up") << "EditTempSetpoint2" << int(Qt::Key_Up) << "setpoint 2" << 1;
+        QTest::newRow("setpoint, Down") << "EditTempSetpoint2" << int(Qt::Key_Down) << "setpoint 2" << -1;
+        QTest::newRow("setpoint, Page Up") << "EditTempSetpoint2" << int(Qt::Key_PageUp) << "setpoint 2" << 0;
+        QTest::newRow("room temperature, Up") << "EditTemp1" << int(Qt::Key_Up) << "temperature 1" << 1;
+        QTest::newRow("room temperature, Down") << "EditTemp4" << int(Qt::Key_Down) << "temperature 4" << -1;
+        QTest::newRow("load, Up") << "EditLoad3" << int(Qt::Key_Up) << "load 3" << 1;
+        QTest::newRow("disc opening, Up") << "EditDiscOpening1" << int(Qt::Key_Up) << "nothing" << 0;
+        QTest::newRow("fan speed, Page Up") << "EditFanSpeed" << int(Qt::Key_PageUp) << "nothing" << 0;
+        QTest::newRow("scene, Page Up") << "MainImage" << int(Qt::Key_PageUp) << "nothing" << 0;
+        QTest::newRow("scene, End") << "MainImage" << int(Qt::Key_End) << "nothing" << 0;
+    }
+
+    // After the speed slider was used, a click on a box and a key: the key
+    // goes to the box, never to the slider.
+    void keysGoToTheClickedBox()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(int, key);
+        QFETCH(QString, watched);
+        QFETCH(int, change);
+        auto f = makeShown();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        // One load level, so a load can go both ways.
+        f->ChangeLoad(2, +1);
+        const auto value = [&]() -> float {
+            const int room = watched.right(1).toInt() - 1;
+            if (watched.startsWith(QLatin1String("setpoint")))
+                return float(f->RoomData[size_t(room)]->UpDownTempSetpoint->Position());
+            if (watched.startsWith(QLatin1String("temperature")))
+                return f->RoomLayers[size_t(room)]->Temperature();
+            if (watched.startsWith(QLatin1String("load")))
+                return float(f->RoomLayers[size_t(room)]->GetLoad());
+            return 0.0f;
+        };
+        f->TrackBarAniSpd->setFocus(Qt::MouseFocusReason);
+        QVERIFY(f->TrackBarAniSpd->hasFocus());
+        const int speed = f->TrackBarAniSpd->value();
+        const float before = value();
+
+        auto* box = f->findChild<QWidget*>(clicked);
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+        QCOMPARE(f->TrackBarAniSpd->value(), speed);
+        QCOMPARE(value(), before + float(change));
+        QCOMPARE(QApplication::focusWidget(), box);
     }
 
     // ---- help key ---------------------------------------------------------------
@@ -517,6 +580,46 @@ private slots:
         QCOMPARE(f->EditTempUnit->text(), metric ? QStringLiteral("( °C )") : QStringLiteral("( °F )"));
         QCOMPARE(f->EditPressureUnit->text(), metric ? QStringLiteral("( Pa )") : QStringLiteral("( ins.wg )"));
         QCOMPARE(f->EditEnergyUnit->text(), metric ? QStringLiteral("( kW )") : QStringLiteral("( Hp )"));
+    }
+
+    void fanTurnsAtItsOwnInterval_data()
+    {
+        QTest::addColumn<bool>("highPressure");
+        QTest::newRow("low-pressure fan") << false;
+        QTest::newRow("high-pressure fan") << true;
+    }
+
+    // The fan's frames come at the interval the control tick gives the fan
+    // timer, however often the tick comes: both timers run for real and the
+    // frames are counted.
+    void fanTurnsAtItsOwnInterval()
+    {
+        QFETCH(bool, highPressure);
+        auto f = makeShown();
+        if (highPressure)
+            Click(f->BtnToggleSystems);
+        f->ControlLoopTimerTimer();
+        const int interval = f->FanTimer->interval();
+        // A fan at rest turns slowest, a frame now and then between two ticks.
+        QVERIFY(interval > f->ControlLoopTimer->interval() / 2);
+
+        QSignalSpy ticks(f->ControlLoopTimer, &QTimer::timeout);
+        QSignalSpy frames(f->FanTimer, &QTimer::timeout);
+        f->ControlLoopTimer->start();
+        f->FanTimer->start();
+        while (ticks.count() < 1)
+            QTest::qWait(10);
+        const int framesAtFirstTick = int(frames.count());
+        while (ticks.count() < 7)
+            QTest::qWait(10);
+        const int turned = int(frames.count()) - framesAtFirstTick;
+        StopTimers(*f);
+        QCOMPARE(f->FanTimer->interval(), interval);
+        // Six ticks of 500 ms: ten frames at 300 ms, where a timer started
+        // again by every tick gives six.
+        const double expected = 6.0 * f->ControlLoopTimer->interval() / interval;
+        QVERIFY2(turned >= 0.8 * expected,
+                 qPrintable(QStringLiteral("%1 frames, %2 expected").arg(turned).arg(expected)));
     }
 
     void hiddenSystemKeepsRunning()
@@ -1174,6 +1277,36 @@ private slots:
         QCOMPARE(items[1].Y, RoundHalfEven(2 * s + 212 * s));
     }
 
+    void noArrowBeforeItsPath_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("800x600") << 800 << 600;
+        QTest::newRow("1024x768") << 1024 << 768;
+    }
+
+    // Before the first step (the window never active, or the intro playing)
+    // every arrow waits at the start of its path: nothing is drawn in the
+    // corner above and left of every path of the shown system.
+    void noArrowBeforeItsPath()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        auto f = make(width, height);
+        const TDesignScale s(f->ScaleFactor);
+        const QRect corner(0, 0, s.px(33), s.px(22));
+        const QImage withArrows = f->MainImage->Snapshot().copy(corner);
+        for (TAirFlowLayer* flow : f->AirFlowLayers)
+            flow->SetVisible(false);
+        QCOMPARE(f->MainImage->Snapshot().copy(corner), withArrows);
+        // And each arrow stands on the first point of its path.
+        for (TAirFlowLayer* flow : f->AirFlowLayers) {
+            const TArrowPoint& first = flow->Items().front();
+            QCOMPARE(flow->Location().Left, float(first.X));
+            QCOMPARE(flow->Location().Top, float(first.Y));
+        }
+    }
+
     // ---- under a window manager -------------------------------------------------
 
     void framedWindowFitsTheScreen_data()
@@ -1233,6 +1366,35 @@ private slots:
         StopTimers(f);
         QCOMPARE(f.size(), QSize(743, 558));
         TScreen::SetMetrics(800, 600, 96);
+    }
+
+    void labelBoxesOnThePageColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4", "EditTempUnit", "GroupBox1",
+                                 "Edit5", "TrackBarAniSpd", "Edit1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // The boxes over the scene are filled with the scene's own page colour
+    // (a group box's frame, drawn by the style, lies inside that fill).
+    void labelBoxesOnThePageColour()
+    {
+        QFETCH(QString, name);
+        auto f = makeShown();
+        auto* box = f->MainImage->findChild<QWidget*>(name);
+        QVERIFY(box);
+        const QImage image = box->grab().toImage();
+        // The colour most of the box's top edge shows.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y) | 0xFF000000u];
+        QRgb fill = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(fill))
+                fill = it.key();
+        QCOMPARE(QColor(fill), f->MainImage->BackColor());
     }
 
     // ---- windows in front -------------------------------------------------------
