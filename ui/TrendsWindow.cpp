@@ -3,6 +3,7 @@
 #include "HelpViewer.h"
 #include "TrendRecorder.h"
 
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
@@ -440,8 +442,9 @@ void TTrendsWindow::CreateControls()
     attach(PressureView, PressureSeries, TimeAxes[3], PressureAxis);
     EnergySeries = LineSeries(QStringLiteral("Energy Consumption"), TrendColours::Plant, 1.5, Qt::SolidLine);
     attach(EnergyView, EnergySeries, TimeAxes[4], EnergyAxis);
-    SupplySeries = LineSeries(QStringLiteral("Supply Temperature"), TrendColours::Supply, 1.5, Qt::SolidLine);
+    SupplySeries = LineSeries(QStringLiteral("Supply Temperature"), TrendColours::SupplyNormal, 1.5, Qt::SolidLine);
     attach(SupplyView, SupplySeries, TimeAxes[5], SupplyAxis);
+    connect(SupplyView->chart(), &QChart::plotAreaChanged, this, &TTrendsWindow::ColourSupplyLine);
 
     DiscAxis->setTitleText(QStringLiteral("%"));
     FanAxis->setTitleText(QStringLiteral("RPM"));
@@ -500,6 +503,22 @@ void TTrendsWindow::UpdateTexts()
     // thermostat in the high-pressure system, as in the main window.
     SetpointSeries[2]->setVisible(!FHighPressure);
     DiscSeries[2]->setVisible(!FHighPressure);
+}
+
+void TTrendsWindow::ColourSupplyLine()
+{
+    // The supply air is 15 or 26 °C: the pen turns from blue to red half-way
+    // between them. The series paints in the plot area's coordinates.
+    QChart* chart = SupplyView->chart();
+    const qreal middle = chart->mapToPosition(QPointF(0, ShownTemperature(20.5, FMetric)), SupplySeries).y()
+        - chart->plotArea().top();
+    QLinearGradient colours(0, middle - 0.5, 0, middle + 0.5);
+    colours.setColorAt(0, TrendColours::SupplyWarmUp);
+    colours.setColorAt(1, TrendColours::SupplyNormal);
+    QPen pen = SupplySeries->pen();
+    pen.setBrush(colours);
+    if (pen != SupplySeries->pen())
+        SupplySeries->setPen(pen);
 }
 
 bool TTrendsWindow::ReadMainWindow()
@@ -729,6 +748,7 @@ void TTrendsWindow::Redraw()
         SetFixedScale(SupplyAxis, 10, 30, roomySupply ? 5 : 10, QStringLiteral("%.0f"));
     else
         SetFixedScale(SupplyAxis, 50, 90, roomySupply ? 10 : 20, QStringLiteral("%.0f"));
+    ColourSupplyLine();
     const int discRoom = RoomForIntervals(DiscView);
     SetScale(DiscAxis, 30, 100, 30, discRoom >= 7 ? 10 : discRoom >= 4 ? 20 : 35, QStringLiteral("%.0f"));
 
@@ -788,6 +808,17 @@ void TTrendsWindow::PauseClick()
         FPausedAt = FRecorder.IsEmpty() ? 0.0 : FRecorder.Last().Time;
     BtnPause->setText(FPaused ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
     Redraw();
+}
+
+void TTrendsWindow::PlaceOver(const QWidget* window)
+{
+    const QRect area = TScreen::AvailableGeometry();
+    QRect frame(window->pos(), window->size().grownBy(TScreen::FrameMargins()));
+    frame.setSize(frame.size().boundedTo(area.size()));
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    resize(InsideForFramedSize(frame.size()));
+    move(frame.topLeft());
 }
 
 void TTrendsWindow::ComboSpanChange()

@@ -1204,10 +1204,12 @@ void TLowPresFrm::BtnLowCaliClick()
 
 void TLowPresFrm::BtnTrendsClick()
 {
-    if (!TrendsWindow)
+    if (!TrendsWindow) {
         TrendsWindow = new TTrendsWindow(TrendRecorder,
                                          {[this] { return Metric; }, [this] { return HighPressure; },
                                           [this](const QString& topic, int key) { ShowHelpTopic(topic, key); }},
                                          this);
+        TrendsWindow->PlaceOver(this);
+    }
     ShowAndActivate(TrendsWindow);
 }
