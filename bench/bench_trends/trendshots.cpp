@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-trendshots OUTDIR: the Trends window after a ten-minute lesson at
 // the main window's speed, once for each system, rendered offscreen.
 #include "TrendRecorder.h"
