@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1017,7 +1018,13 @@ void TTrendsWindow::SaveChartClick()
     dialog.setDefaultSuffix(QStringLiteral("png"));
     // The name's ending follows the chosen kind of file.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
-        dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+        const QString suffix = filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+        dialog.setDefaultSuffix(suffix);
+        const QStringList typed = dialog.selectedFiles();
+        if (!typed.isEmpty() && !QFileInfo(typed.first()).isDir()) {
+            const QFileInfo name(typed.first());
+            dialog.selectFile(name.dir().filePath(name.completeBaseName() + QLatin1Char('.') + suffix));
+        }
     });
     dialog.selectFile(QDir::home().filePath(View() == CompareView ? QStringLiteral("corvair-compare.png")
                                                                    : QStringLiteral("corvair-trends.png")));
