@@ -114,21 +114,67 @@ struct TMinMax {
     }
 };
 
+// The samples a view draws: the one just before the range too, so the lines
+// reach the left edge; nothing after `end` (a paused view stays as it was).
+struct TSampleRange {
+    int first = 0;
+    int stop = 0;
+    int columns = 0;
+    bool thin = false;
+    // Many samples to each column: the lines become nearly upright strokes
+    // two pixels apart.
+    bool dense = false;
+    double columnWidth = 0;
+};
+
+TSampleRange SamplesToDraw(const TTrendRecorder& recorder, double x0, double x1, double end, int plotWidth)
+{
+    TSampleRange r;
+    r.first = recorder.FirstAtOrAfter(x0);
+    if (r.first > 0)
+        --r.first;
+    r.stop = recorder.FirstAtOrAfter(std::nextafter(end, std::numeric_limits<double>::infinity()));
+    // A minimum and a maximum per two pixels: about one point per pixel.
+    r.columns = std::clamp(plotWidth / 2, 100, 2000);
+    r.thin = r.stop - r.first > 2 * r.columns;
+    r.dense = r.stop - r.first > 6 * r.columns;
+    r.columnWidth = (x1 - x0) / r.columns;
+    return r;
+}
+
+// A wide pen shows nothing more on dense lines and costs most of the
+// drawing there, while a one-pixel pen takes the painter's fast path.
+void SetLineWidth(QCPGraph* graph, bool dense, qreal full)
+{
+    const qreal width = dense ? 1.0 : full;
+    if (graph->pen().widthF() != width) {
+        QPen pen = graph->pen();
+        pen.setWidthF(width);
+        graph->setPen(pen);
+    }
+}
+
+int PlotWidth(const QCPAxisRect* rect, const QCustomPlot* plot)
+{
+    // Before the first layout, an estimate from the plot's own width.
+    return rect->width() > 20 ? rect->width() : plot->width() - 80;
+}
+
 // Lines that change with every sample (temperatures, openings, fan,
 // pressure, energy). Thinned, each pixel column keeps its smallest and
 // largest value; unthinned, every sample is a point.
 class TLines {
 public:
-    TLines(int count, bool thin, double x0, double columnWidth, int columns, qsizetype expected)
-        : FThin(thin)
+    TLines(int count, const TSampleRange& range, double x0)
+        : FThin(range.thin)
         , FX0(x0)
-        , FPerColumn(1.0 / columnWidth)
-        , FColumns(columns)
+        , FPerColumn(1.0 / range.columnWidth)
+        , FColumns(range.columns)
         , FMinMax(size_t(count))
         , FPoints(size_t(count))
     {
         for (TPoints& p : FPoints)
-            p.reserve(expected);
+            p.reserve(FThin ? 2 * qsizetype(FColumns) + 4 : range.stop - range.first);
     }
 
     // Starts the sample at time t; true when it opened a new pixel column
@@ -403,10 +449,21 @@ QCPGraph* AddGraph(QCPAxisRect* rect, const QString& name, const QPen& pen)
     return graph;
 }
 
-QCPLegend* AddLegend(QCPLayoutGrid* grid, int row, int column)
+// The plot's first row: a bold title on the left, the key in one line on
+// the right. Both are drawn into a saved chart too.
+QCPLegend* AddHeader(QCustomPlot* plot, QCPTextElement*& title, const QString& text)
 {
+    auto* header = new QCPLayoutGrid;
+    plot->plotLayout()->addElement(0, 0, header);
+    plot->plotLayout()->setRowStretchFactor(0, 0.001);
+    title = new QCPTextElement(plot, text, PixelFont(13, true));
+    title->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setMargins(QMargins(6, 2, 6, 2));
+    header->addElement(0, 0, title);
+
     auto* legend = new QCPLegend;
-    grid->addElement(row, column, legend);
+    header->addElement(0, 1, legend);
+    header->setColumnStretchFactors({1.0, 0.001});
     legend->setLayer(QStringLiteral("legend"));
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     legend->setBorderPen(Qt::NoPen);
@@ -415,8 +472,23 @@ QCPLegend* AddLegend(QCPLayoutGrid* grid, int row, int column)
     legend->setIconSize(22, 10);
     legend->setColumnSpacing(10);
     legend->setMargins(QMargins(4, 2, 4, 2));
-    legend->setVisible(true);
     return legend;
+}
+
+// Time axes that show the same seconds, with one ticker for all.
+void ShareTimeTicks(const std::vector<QCPAxis*>& axes)
+{
+    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+    for (QCPAxis* axis : axes)
+        axis->setTicker(ticker);
+}
+
+template <size_t N>
+void SetTimeScale(const std::array<QCPAxis*, N>& axes, double x0, double x1)
+{
+    for (QCPAxis* axis : axes)
+        axis->setRange(x0, x1);
+    static_cast<QCPAxisTickerFixed*>(axes[0]->ticker().data())->setTickStep(TimeTickInterval(x1 - x0));
 }
 
 } // namespace
@@ -446,15 +518,7 @@ void TTrendsWindow::CreateRoomsPlot()
     QCPLayoutGrid* layout = Plot->plotLayout();
 
     // The system shown and the rooms' colours.
-    auto* header = new QCPLayoutGrid;
-    layout->addElement(0, 0, header);
-    layout->setRowStretchFactor(0, 0.001);
-    SystemTitle = new QCPTextElement(Plot, QString(), PixelFont(13, true));
-    SystemTitle->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
-    SystemTitle->setMargins(QMargins(6, 2, 6, 2));
-    header->addElement(0, 0, SystemTitle);
-    Legend = AddLegend(header, 0, 1);
-    header->setColumnStretchFactors({1.0, 0.001});
+    Legend = AddHeader(Plot, SystemTitle, QString());
 
     AddTitle(Plot, layout, 1, 0, QStringLiteral("Room Temperatures  (dashed: setpoint)"));
     TemperatureRect = AddRect(Plot, layout, 2, 0);
@@ -510,9 +574,7 @@ void TTrendsWindow::CreateRoomsPlot()
                 DiscRect->axis(QCPAxis::atBottom),        FanRect->axis(QCPAxis::atBottom),
                 PressureRect->axis(QCPAxis::atBottom),    EnergyRect->axis(QCPAxis::atBottom),
                 SupplyRect->axis(QCPAxis::atBottom)};
-    auto timeTicker = QSharedPointer<QCPAxisTickerFixed>::create();
-    for (QCPAxis* axis : TimeAxes)
-        axis->setTicker(timeTicker);
+    ShareTimeTicks({TimeAxes.begin(), TimeAxes.end()});
     // The charts above the labelled ones carry the same times.
     for (QCPAxis* axis : {DiscRect->axis(QCPAxis::atBottom), EnergyRect->axis(QCPAxis::atBottom),
                           SupplyRect->axis(QCPAxis::atBottom)})
@@ -560,15 +622,8 @@ void TTrendsWindow::CreateComparePlot()
     ComparePlot = NewPlot(this, QStringLiteral("ComparePlot"));
     QCPLayoutGrid* layout = ComparePlot->plotLayout();
 
-    auto* header = new QCPLayoutGrid;
-    layout->addElement(0, 0, header);
-    layout->setRowStretchFactor(0, 0.001);
-    auto* title = new QCPTextElement(ComparePlot, QStringLiteral("Both Systems on the Same Inputs"), PixelFont(13, true));
-    title->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setMargins(QMargins(6, 2, 6, 2));
-    header->addElement(0, 0, title);
-    CompareLegend = AddLegend(header, 0, 1);
-    header->setColumnStretchFactors({1.0, 0.001});
+    QCPTextElement* title = nullptr;
+    CompareLegend = AddHeader(ComparePlot, title, QStringLiteral("Both Systems on the Same Inputs"));
 
     AddTitle(ComparePlot, layout, 1, 0, QStringLiteral("Energy Consumption  (dashed: average over the span shown)"));
     CompareEnergyRect = AddRect(ComparePlot, layout, 2, 0);
@@ -588,9 +643,7 @@ void TTrendsWindow::CreateComparePlot()
         r->setMarginGroup(QCP::msRight, right);
     }
     CompareTimeAxes = {CompareEnergyRect->axis(QCPAxis::atBottom), ComparePressureRect->axis(QCPAxis::atBottom)};
-    auto timeTicker = QSharedPointer<QCPAxisTickerFixed>::create();
-    for (QCPAxis* axis : CompareTimeAxes)
-        axis->setTicker(timeTicker);
+    ShareTimeTicks({CompareTimeAxes.begin(), CompareTimeAxes.end()});
     CompareTimeAxes[1]->setTickLabels(true);
     CompareTimeAxes[1]->setLabel(QStringLiteral("Seconds since start"));
     CompareEnergyAxis = CompareEnergyRect->axis(QCPAxis::atLeft);
@@ -731,55 +784,6 @@ void TTrendsWindow::Redraw()
         RedrawRooms();
 }
 
-namespace {
-
-// The samples a view draws: the one just before the range too, so the lines
-// reach the left edge; nothing after `end` (a paused view stays as it was).
-struct TSampleRange {
-    int first = 0;
-    int stop = 0;
-    int columns = 0;
-    bool thin = false;
-    // Many samples to each column: the lines become nearly upright strokes
-    // two pixels apart.
-    bool dense = false;
-    double columnWidth = 0;
-};
-
-TSampleRange SamplesToDraw(const TTrendRecorder& recorder, double x0, double x1, double end, int plotWidth)
-{
-    TSampleRange r;
-    r.first = recorder.FirstAtOrAfter(x0);
-    if (r.first > 0)
-        --r.first;
-    r.stop = recorder.FirstAtOrAfter(std::nextafter(end, std::numeric_limits<double>::infinity()));
-    // A minimum and a maximum per two pixels: about one point per pixel.
-    r.columns = std::clamp(plotWidth / 2, 100, 2000);
-    r.thin = r.stop - r.first > 2 * r.columns;
-    r.dense = r.stop - r.first > 6 * r.columns;
-    r.columnWidth = (x1 - x0) / r.columns;
-    return r;
-}
-
-// A wide pen shows nothing more on dense lines and costs most of the
-// drawing there, while a one-pixel pen takes the painter's fast path.
-void SetLineWidth(QCPGraph* graph, bool dense, qreal full)
-{
-    const qreal width = dense ? 1.0 : full;
-    if (graph->pen().widthF() != width) {
-        QPen pen = graph->pen();
-        pen.setWidthF(width);
-        graph->setPen(pen);
-    }
-}
-
-int PlotWidth(const QCPAxisRect* rect, const QCustomPlot* plot)
-{
-    // Before the first layout, an estimate from the plot's own width.
-    return rect->width() > 20 ? rect->width() : plot->width() - 80;
-}
-
-} // namespace
 
 void TTrendsWindow::RedrawRooms()
 {
@@ -793,8 +797,7 @@ void TTrendsWindow::RedrawRooms()
 
     enum { Temp0 = 0, Disc0 = 4, Fan = 8, Pressure = 9, Energy = 10, LineCount = 11 };
     enum { Setpoint0 = 0, Supply = 4, StepCount = 5 };
-    TLines lines(LineCount, thin, x0, range.columnWidth, range.columns,
-                 thin ? 2 * range.columns + 4 : range.stop - range.first);
+    TLines lines(LineCount, range, x0);
     std::array<TSteps, StepCount> steps;
     // Heating stretches closer than a column join, so a room that cycles
     // fast costs one rectangle per column at most.
@@ -845,9 +848,7 @@ void TTrendsWindow::RedrawRooms()
         }
     }
 
-    for (QCPAxis* axis : TimeAxes)
-        axis->setRange(x0, x1);
-    static_cast<QCPAxisTickerFixed*>(TimeAxes[0]->ticker().data())->setTickStep(TimeTickInterval(x1 - x0));
+    SetTimeScale(TimeAxes, x0, x1);
 
     const int chartHeight = Plot->height() / 6;
     SetValueScale(TemperatureAxis, NiceRange(tempExtent, ShownTemperature(15, metric), ShownTemperature(29, metric),
@@ -894,8 +895,7 @@ void TTrendsWindow::RedrawCompare()
     const bool metric = FMetric;
 
     enum { Energy0 = 0, Pressure0 = 2, LineCount = 4 };
-    TLines lines(LineCount, range.thin, x0, range.columnWidth, range.columns,
-                 range.thin ? 2 * range.columns + 4 : range.stop - range.first);
+    TLines lines(LineCount, range, x0);
     TExtent energyExtent, pressureExtent;
     for (int k = range.first; k < range.stop; ++k) {
         const TTrendSample& sample = FRecorder.At(k);
@@ -918,9 +918,7 @@ void TTrendsWindow::RedrawCompare()
     FComparison = CompareSystems(FRecorder, x0, FDataEnd);
     const TSystemComparison& c = FComparison;
 
-    for (QCPAxis* axis : CompareTimeAxes)
-        axis->setRange(x0, x1);
-    static_cast<QCPAxisTickerFixed*>(CompareTimeAxes[0]->ticker().data())->setTickStep(TimeTickInterval(x1 - x0));
+    SetTimeScale(CompareTimeAxes, x0, x1);
     // Both from zero, so the gap between the lines reads as a proportion.
     energyExtent.add(0);
     pressureExtent.add(0);
