@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image records as the loader reads them: the first byte picks the text of
 // the ImageType field, the rest is the blob. Whatever the bytes, the loader
 // gives a bitmap or its message, and a bitmap it gives is whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a plot for handouts: a PNG picture or a PDF page, chosen by the
 // file name's ending.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stretches of time shaded on a lane of their own: where a room's heat was
 // on. Kept apart from the temperature lines so a band never reads as a
 // temperature.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two systems side by side over one stretch of the recorded history:
 // the energy each used on average and what the low-pressure system saves.
 #pragma once

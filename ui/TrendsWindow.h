@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Trends window: the recorded history of the system the main window
 // shows, drawn against time, so a class can watch a load change travel
 // through room temperature, disc opening, fan, pressure and energy; and the

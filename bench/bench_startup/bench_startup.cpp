@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: building the main window (scene, models, arrow paths from the
 // generated database) and composing its first picture; and one arrow tick
 // with its repaint at 1024 x 768, the cost the animation pays every 80 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of redrawing the Trends window over a full four-hour history
 // (28,800 ticks of both systems), at a real window size, on the offscreen
 // platform:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-trendshots OUTDIR: the Trends window after a ten-minute lesson at
 // the main window's speed, once for each system, and its comparison of the
 // two systems as the window opens on 800 x 600 and 1024 x 768 screens,

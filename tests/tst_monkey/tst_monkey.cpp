@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the keyboard and mouse: the program's windows, wired as the
 // program wires them, get a seeded random stream of user actions (every
 // button, spin button, up-down, radio button, the track bar, diffuser clicks,

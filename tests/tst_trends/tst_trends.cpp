@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Trends window and its recorder: the ring, both systems on every tick,
 // the export against corvair-sim itself, write failures, the unit and system
 // switches over the whole history, span and pause, lines to the right edge,

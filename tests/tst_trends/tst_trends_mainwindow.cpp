@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Trends window as the main window offers it: the "&Trends" button in
 // the bottom row at both scales, Ctrl+T, a sample of both systems on every
 // control-loop tick from the first, the window following the unit and
