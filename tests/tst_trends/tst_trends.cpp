@@ -108,38 +108,6 @@ QStringList Entries(const QString& dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// Places nothing can be written to, for a file named `file`, inside a
-// temporary folder (root can write anywhere, but not below a plain file).
-struct Unwritable {
-    static void AddColumns()
-    {
-        QTest::addColumn<QString>("relative");
-        QTest::addColumn<bool>("existed");
-    }
-    static void AddRows(const QString& file)
-    {
-        QTest::newRow("folder is a file") << QStringLiteral("plain/") + file << false;
-        QTest::newRow("folder missing") << QStringLiteral("missing/") + file << false;
-        QTest::newRow("target is a folder") << file << true;
-    }
-    // A plain file, and an empty folder named like the file.
-    static void Prepare(const QTemporaryDir& dir, const QString& file)
-    {
-        QFile plain(dir.filePath(QStringLiteral("plain")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.write("not a folder");
-        plain.close();
-        QVERIFY(QDir(dir.path()).mkdir(file));
-    }
-    // Nothing changed: the same entries, the folder empty, the plain file as it was.
-    static void VerifyUntouched(const QTemporaryDir& dir, const QString& file, const QStringList& before)
-    {
-        QCOMPARE(Entries(dir.path()), before);
-        QCOMPARE(Entries(dir.filePath(file)), QStringList());
-        QCOMPARE(ReadAll(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
-    }
-};
-
 // Pixels of exactly this colour.
 int CountColour(const QImage& picture, const QColor& colour)
 {
@@ -151,20 +119,6 @@ int CountColour(const QImage& picture, const QColor& colour)
         found += int(std::count(line, line + image.width(), wanted));
     }
     return found;
-}
-
-// The one message a failed save shows: what, where, why, and that nothing
-// was written.
-void VerifySaveFailureMessage(const QStringList& messages, const QString& what, const QString& path)
-{
-    QCOMPARE(messages.size(), 1);
-    const QString text = messages.first();
-    QVERIFY2(text.startsWith(QStringLiteral("The %1 could not be saved to \"").arg(what)), qPrintable(text));
-    QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("No file was written.")), qPrintable(text));
-    // A reason, not just a failure.
-    QVERIFY2(text.section(QStringLiteral("\": "), 1).size() > QStringLiteral(". No file was written.").size() + 1,
-             qPrintable(text));
 }
 
 // Records `ticks` half-second ticks with the given energies (kW): the first
@@ -385,18 +339,39 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(recorder.Csv()).count('\n'), 3);
     }
 
+    // Export CSV and Save Chart aimed where nothing can be written: one
+    // message saying what, where and why, and no file left anywhere.
     void unwritableTarget_data()
     {
-        Unwritable::AddColumns();
-        Unwritable::AddRows(QStringLiteral("trends.csv"));
+        QTest::addColumn<bool>("chart"); // Save Chart, else Export CSV
+        QTest::addColumn<QString>("relative"); // inside a temporary folder
+        QTest::addColumn<bool>("existed");
+        for (bool chart : {false, true}) {
+            const QString file = chart ? QStringLiteral("trends.png") : QStringLiteral("trends.csv");
+            const char* kind = chart ? "chart" : "CSV";
+            // Root can write anywhere, but not below a plain file.
+            QTest::addRow("%s, folder is a file", kind) << chart << QStringLiteral("plain/") + file << false;
+            QTest::addRow("%s, folder missing", kind) << chart << QStringLiteral("missing/") + file << false;
+            QTest::addRow("%s, target is a folder", kind) << chart << file << true;
+        }
+        QTest::newRow("chart, PDF, folder missing") << true << QStringLiteral("missing/trends.pdf") << false;
+        QTest::newRow("chart, neither PNG nor PDF") << true << QStringLiteral("trends.jpg") << false;
+        QTest::newRow("chart, no ending") << true << QStringLiteral("trends") << false;
     }
 
     void unwritableTarget()
     {
+        QFETCH(bool, chart);
         QFETCH(QString, relative);
         QFETCH(bool, existed);
         QTemporaryDir dir;
-        Unwritable::Prepare(dir, QStringLiteral("trends.csv"));
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("not a folder");
+        plain.close();
+        // An empty folder named like the file.
+        const QString folder = chart ? QStringLiteral("trends.png") : QStringLiteral("trends.csv");
+        QVERIFY(QDir(dir.path()).mkdir(folder));
         const QStringList before = Entries(dir.path());
         const QString path = dir.filePath(relative);
 
@@ -406,12 +381,23 @@ private slots:
             recorder.Record(tick * 0.5, plant.low, plant.high);
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
+        window.show();
         TMessageRecorder messages;
-        QVERIFY(!window.ExportTo(path));
+        QVERIFY(!(chart ? window.SaveChartTo(path) : window.ExportTo(path)));
 
-        VerifySaveFailureMessage(messages.messages(), QStringLiteral("trends"), path);
+        QCOMPARE(messages.messages().size(), 1);
+        const QString text = messages.messages().first();
+        QVERIFY2(text.startsWith(QStringLiteral("The %1 could not be saved to \"").arg(chart ? "chart" : "trends")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("No file was written.")), qPrintable(text));
+        // A reason, not just a failure.
+        QVERIFY2(text.section(QStringLiteral("\": "), 1).size() > QStringLiteral(". No file was written.").size() + 1,
+                 qPrintable(text));
         QCOMPARE(QFileInfo(path).isDir(), existed);
-        Unwritable::VerifyUntouched(dir, QStringLiteral("trends.csv"), before);
+        QCOMPARE(Entries(dir.path()), before);
+        QCOMPARE(Entries(dir.filePath(folder)), QStringList());
+        QCOMPARE(ReadAll(plain.fileName()), QByteArray("not a folder"));
     }
 
     // ---- the window ---------------------------------------------------------------
@@ -1091,38 +1077,6 @@ private slots:
                                            : QList<QColor>{TrendColours::Room[0], TrendColours::Plant};
         for (const QColor& colour : expected)
             QVERIFY2(CountColour(image, colour) > 100, qPrintable(colour.name()));
-    }
-
-    void saveChartFails_data()
-    {
-        Unwritable::AddColumns();
-        Unwritable::AddRows(QStringLiteral("trends.png"));
-        QTest::newRow("PDF, folder missing") << QStringLiteral("missing/trends.pdf") << false;
-        QTest::newRow("neither PNG nor PDF") << QStringLiteral("trends.jpg") << false;
-        QTest::newRow("no ending") << QStringLiteral("trends") << false;
-    }
-
-    void saveChartFails()
-    {
-        QFETCH(QString, relative);
-        QFETCH(bool, existed);
-        QTemporaryDir dir;
-        Unwritable::Prepare(dir, QStringLiteral("trends.png"));
-        const QStringList before = Entries(dir.path());
-        const QString path = dir.filePath(relative);
-        Plant plant(0);
-        TTrendRecorder recorder;
-        for (int tick = 1; tick <= 10; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
-        FakeMainWindow main;
-        TTrendsWindow window(recorder, main.Link());
-        window.show();
-        TMessageRecorder messages;
-        QVERIFY(!window.SaveChartTo(path));
-
-        VerifySaveFailureMessage(messages.messages(), QStringLiteral("chart"), path);
-        QCOMPARE(QFileInfo(path).isDir(), existed);
-        Unwritable::VerifyUntouched(dir, QStringLiteral("trends.png"), before);
     }
 
     void helpKey_data()
