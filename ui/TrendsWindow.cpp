@@ -206,16 +206,19 @@ public:
             FPoints[size_t(line)].append(QCPGraphData(FTime, v));
     }
 
-    // The finished line `line`; call once the samples are in.
-    TPoints& Finish(int line)
+    // Ends every line once the samples are in.
+    void Finish()
     {
-        TMinMax& m = FMinMax[size_t(line)];
-        TPoints& points = FPoints[size_t(line)];
-        m.flush(points);
-        if (FThin && !points.isEmpty() && points.last().key != m.lastT)
-            points.append(QCPGraphData(m.lastT, m.last));
-        return points;
+        for (size_t i = 0; i < FMinMax.size(); ++i) {
+            TMinMax& m = FMinMax[i];
+            TPoints& points = FPoints[i];
+            m.flush(points);
+            if (FThin && !points.isEmpty() && points.last().key != m.lastT)
+                points.append(QCPGraphData(m.lastT, m.last));
+        }
     }
+
+    TPoints& Line(int line) { return FPoints[size_t(line)]; }
 
 private:
     bool FThin;
@@ -281,12 +284,11 @@ struct TSteps {
         changed = false;
     }
 
-    TPoints& finish()
+    void finish()
     {
         closeColumn();
         if (started && (out.isEmpty() || out.last().key != lastT))
             out.append(QCPGraphData(lastT, value));
-        return out;
     }
 };
 
@@ -300,8 +302,28 @@ struct TExtent {
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
+    // The points at or after `from`: what lies inside the view. (The point
+    // before the left edge only leads the line in.)
+    void add(const TPoints& points, double from)
+    {
+        for (const QCPGraphData& p : points)
+            if (p.key >= from)
+                add(p.value);
+    }
     bool empty() const { return lo > hi; }
 };
+
+// The lines are thinned in model units and converted afterwards: every
+// display unit is a rising straight-line map of the model's, so each
+// column keeps the same smallest and largest samples, and a switch of units
+// converts a few points per pixel instead of the whole history.
+template <typename Convert>
+TPoints& Converted(TPoints& points, Convert convert)
+{
+    for (QCPGraphData& p : points)
+        p.value = convert(p.value);
+    return points;
+}
 
 struct TNiceRange {
     double lo, hi, step;
@@ -804,9 +826,6 @@ void TTrendsWindow::RedrawRooms()
     // fast costs one rectangle per column at most.
     std::vector<THeatingIntervals> heating(4, THeatingIntervals(thin ? range.columnWidth : 0.0));
 
-    TExtent tempExtent, fanExtent, pressureExtent, energyExtent;
-    const bool setpointShown[4] = {true, true, !FHighPressure, true};
-
     for (int k = range.first; k < range.stop; ++k) {
         const TTrendSample& sample = FRecorder.At(k);
         const TTrendSystemSample& s = sample.System[system];
@@ -816,38 +835,35 @@ void TTrendsWindow::RedrawRooms()
         if (lines.Begin(t))
             for (TSteps& st : steps)
                 st.closeColumn();
-
-        float values[LineCount];
         for (int i = 0; i < 4; ++i) {
-            values[Temp0 + i] = ShownTemperature(v.temp[i], metric);
-            values[Disc0 + i] = v.disc[i];
-        }
-        values[Fan] = float(fanFactor * v.fan);
-        values[Pressure] = ShownPressure(v.duct, metric);
-        values[Energy] = ShownEnergy(v.energy, metric);
-        for (int j = 0; j < LineCount; ++j)
-            lines.Add(j, values[j]);
-
-        float setpoints[4];
-        for (int i = 0; i < 4; ++i) {
-            setpoints[i] = ShownTemperature(s.Setpoint[i], metric);
-            steps[size_t(Setpoint0 + i)].add(t, setpoints[i], thin);
+            lines.Add(Temp0 + i, v.temp[i]);
+            lines.Add(Disc0 + i, v.disc[i]);
+            steps[size_t(Setpoint0 + i)].add(t, float(s.Setpoint[i]), thin);
             heating[size_t(i)].Add(t, v.heat[i]);
         }
-        steps[Supply].add(t, ShownTemperature(v.supply, metric), thin);
-
-        // Axis ranges from what lies inside the view.
-        if (t >= x0) {
-            for (int i = 0; i < 4; ++i) {
-                tempExtent.add(values[Temp0 + i]);
-                if (setpointShown[i])
-                    tempExtent.add(setpoints[i]);
-            }
-            fanExtent.add(values[Fan]);
-            pressureExtent.add(values[Pressure]);
-            energyExtent.add(values[Energy]);
-        }
+        lines.Add(Fan, v.fan);
+        lines.Add(Pressure, v.duct);
+        lines.Add(Energy, v.energy);
+        steps[Supply].add(t, v.supply, thin);
     }
+
+    lines.Finish();
+    for (TSteps& st : steps)
+        st.finish();
+    auto temperature = [metric](double c) { return ShownTemperature(c, metric); };
+    TExtent tempExtent, fanExtent, pressureExtent, energyExtent;
+    for (int i = 0; i < 4; ++i) {
+        tempExtent.add(Converted(lines.Line(Temp0 + i), temperature), x0);
+        const TPoints& setpoint = Converted(steps[size_t(Setpoint0 + i)].out, temperature);
+        // The centre-right room shares the centre-left's thermostat in the
+        // high-pressure system; its own setpoint is not drawn there.
+        if (i != 2 || !FHighPressure)
+            tempExtent.add(setpoint, x0);
+    }
+    fanExtent.add(Converted(lines.Line(Fan), [fanFactor](double rpm) { return float(fanFactor * rpm); }), x0);
+    pressureExtent.add(Converted(lines.Line(Pressure), [metric](double pa) { return ShownPressure(pa, metric); }), x0);
+    energyExtent.add(Converted(lines.Line(Energy), [metric](double kw) { return ShownEnergy(kw, metric); }), x0);
+    Converted(steps[Supply].out, temperature);
 
     SetTimeScale(TimeAxes, x0, x1);
 
@@ -876,15 +892,15 @@ void TTrendsWindow::RedrawRooms()
     for (QCPGraph* graph : {FanSeries, PressureSeries, EnergySeries})
         SetLineWidth(graph, range.dense, 1.5);
     for (size_t i = 0; i < 4; ++i) {
-        TemperatureSeries[i]->data()->set(lines.Finish(Temp0 + int(i)), true);
-        SetpointSeries[i]->data()->set(steps[Setpoint0 + i].finish(), true);
-        DiscSeries[i]->data()->set(lines.Finish(Disc0 + int(i)), true);
+        TemperatureSeries[i]->data()->set(lines.Line(Temp0 + int(i)), true);
+        SetpointSeries[i]->data()->set(steps[Setpoint0 + i].out, true);
+        DiscSeries[i]->data()->set(lines.Line(Disc0 + int(i)), true);
         HeatingBands[i]->SetIntervals(heating[i].Finish());
     }
-    FanSeries->data()->set(lines.Finish(Fan), true);
-    PressureSeries->data()->set(lines.Finish(Pressure), true);
-    EnergySeries->data()->set(lines.Finish(Energy), true);
-    SupplySeries->data()->set(steps[Supply].finish(), true);
+    FanSeries->data()->set(lines.Line(Fan), true);
+    PressureSeries->data()->set(lines.Line(Pressure), true);
+    EnergySeries->data()->set(lines.Line(Energy), true);
+    SupplySeries->data()->set(steps[Supply].out, true);
     Plot->replot(QCustomPlot::rpQueuedRefresh);
 }
 
@@ -897,21 +913,20 @@ void TTrendsWindow::RedrawCompare()
 
     enum { Energy0 = 0, Pressure0 = 2, LineCount = 4 };
     TLines lines(LineCount, range, x0);
-    TExtent energyExtent, pressureExtent;
     for (int k = range.first; k < range.stop; ++k) {
         const TTrendSample& sample = FRecorder.At(k);
         lines.Begin(sample.Time);
         for (int s = 0; s < 2; ++s) {
-            const sim::CsvRow& v = sample.System[s].Values;
-            const float energy = ShownEnergy(v.energy, metric);
-            const float pressure = ShownPressure(v.duct, metric);
-            lines.Add(Energy0 + s, energy);
-            lines.Add(Pressure0 + s, pressure);
-            if (sample.Time >= x0) {
-                energyExtent.add(energy);
-                pressureExtent.add(pressure);
-            }
+            lines.Add(Energy0 + s, sample.System[s].Values.energy);
+            lines.Add(Pressure0 + s, sample.System[s].Values.duct);
         }
+    }
+    lines.Finish();
+    TExtent energyExtent, pressureExtent;
+    for (int s = 0; s < 2; ++s) {
+        energyExtent.add(Converted(lines.Line(Energy0 + s), [metric](double kw) { return ShownEnergy(kw, metric); }), x0);
+        pressureExtent.add(Converted(lines.Line(Pressure0 + s), [metric](double pa) { return ShownPressure(pa, metric); }),
+                           x0);
     }
 
     // Averages over exactly what is shown: from the left edge to the
@@ -932,8 +947,8 @@ void TTrendsWindow::RedrawCompare()
     for (size_t s = 0; s < 2; ++s) {
         SetLineWidth(CompareEnergy[s], range.dense, 2.0);
         SetLineWidth(ComparePressure[s], range.dense, 2.0);
-        CompareEnergy[s]->data()->set(lines.Finish(Energy0 + int(s)), true);
-        ComparePressure[s]->data()->set(lines.Finish(Pressure0 + int(s)), true);
+        CompareEnergy[s]->data()->set(lines.Line(Energy0 + int(s)), true);
+        ComparePressure[s]->data()->set(lines.Line(Pressure0 + int(s)), true);
         TPoints average;
         if (c.Samples > 0) {
             const float mean = ShownEnergy(c.Energy[s], metric);
