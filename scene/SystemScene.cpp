@@ -89,6 +89,10 @@ void ReadArrowPaths(TEasyTable* paths, TLayerCollection* layers, float scale,
         }
         paths->Next();
     }
+    // Each arrow waits at the start of its path for the first step, not in
+    // the corner of the scene.
+    for (TAirFlowLayer* flow : flows)
+        flow->Restart();
 }
 
 TTextLayer* CreatePressureLabels(TLayerCollection* layers, int width, int height, bool highPressure,

@@ -116,8 +116,18 @@ QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, con
         return l;
     };
     switch (d.Kind) {
-    case K::SceneImage:
-        return new TImage32(parent);
+    case K::SceneImage: {
+        auto* image = new TImage32(parent);
+        const QColor page = QColor::fromRgba(Colours::ScenePage);
+        image->SetBackColor(page);
+        // The label boxes, the units box and the slider over the scene share its page colour.
+        QPalette palette = image->palette();
+        palette.setColor(QPalette::Window, page);
+        image->setPalette(palette);
+        // A click in the scene takes the keys away from the last control used.
+        image->setFocusPolicy(Qt::ClickFocus);
+        return image;
+    }
     case K::SceneLabel: {
         QLabel* l = label(Qt::AlignRight | Qt::AlignTop);
         l->setAutoFillBackground(true);
@@ -135,9 +145,11 @@ QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, con
         return label(Qt::AlignLeft | Qt::AlignTop);
     case K::Readout:
     case K::HiddenReadout: {
+        // Read-only; a click on one takes the keys, so they go where the
+        // user looks.
         auto* e = new QLineEdit(text, parent);
         e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
+        e->setFocusPolicy(Qt::ClickFocus);
         e->setCursor(Qt::ArrowCursor);
         e->setContextMenuPolicy(Qt::NoContextMenu);
         if (d.Kind == K::HiddenReadout)

@@ -15,7 +15,7 @@ enum class TControlKind {
     SceneLabel, // borderless, right-aligned label over the scene
     EditLabel,  // a borderless edit used as a label, left-aligned
     Label,      // plain label
-    Readout,    // read-only edit that refuses the focus
+    Readout,    // read-only edit
     HiddenReadout, // a readout the user never sees
     GroupBox,
     Radio,

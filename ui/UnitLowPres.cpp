@@ -15,6 +15,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/DesignScale.h"
 #include "platform/vcl/Format.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Rounding.h"
 #include "platform/vcl/Screen.h"
@@ -107,15 +108,15 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     CreateDesignedControls(this, s, LowPresDesign());
     FindControls();
 
-    // The window fits the scene and the row of controls below it; the logo
-    // is shown at its own size.
+    // The window, frame included, fits the scene and the row of controls
+    // below it; the frame takes its height from the blank strip under that
+    // row. The logo is shown at its own size.
     const int logoHeight = Image1->pixmap().isNull() ? 47 : Image1->pixmap().height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(FScaleFactor) * 180.0) + MainImage->height();
     const int width = RoundHalfEven(double(FScaleFactor) * 23.0) + MainImage->width();
-    setFixedSize(width, height);
+    PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
         Image1->resize(Image1->pixmap().size());
-    move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
     // The scene, in drawing order: rooms and ducts now, the arrows after the
     // models, the pressure labels at the first show.
@@ -173,7 +174,6 @@ T* TLowPresFrm::Control(const char* name) const
 void TLowPresFrm::FindControls()
 {
     MainImage = Control<TImage32>("MainImage");
-    MainImage->SetBackColor(Colour(Colours::ScenePage));
     EditTempUnit = Control<QLabel>("EditTempUnit");
     EditSupplyTemperature = Control<QLineEdit>("EditSupplyTemperature");
     EditFanSpeed = Control<QLineEdit>("EditFanSpeed");
@@ -240,15 +240,15 @@ void TLowPresFrm::ConnectControls()
         });
         if (d.BtnHotCold)
             connect(d.BtnHotCold, &QPushButton::clicked, this, [this, i] { ToggleLoadType(i); });
+        // Up and Down in a room's temperature or load box step the arrows beside it.
+        d.SpinBtnTemp->SetAssociate(d.EditTemp);
+        d.SpinBtnLoad->SetAssociate(d.EditLoad);
     }
 
-    // The window previews its keys, and takes any focus its read-only
-    // edits are given.
+    // The window previews its keys and follows its activation.
     FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
     FActivationWatch = std::make_unique<TActivationWatch>(this, [this] { FormActivate(); },
                                                           [this] { FormDeactivate(); });
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
 }
 
 // The handlers under the names of the rooms' controls.
@@ -339,13 +339,6 @@ void TLowPresFrm::SetCalibrationWindows(TCalibrationLink low, TCalibrationLink h
 {
     FLowCali = std::move(low);
     FHighCali = std::move(high);
-}
-
-bool TLowPresFrm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType())
-        EditFanSpeedEnter(static_cast<QWidget*>(watched));
-    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -560,13 +553,6 @@ void TLowPresFrm::UpDownTempSetpoint1ChangingEx(bool& allowChange, int /*newValu
                                                 TUpDownDirection direction)
 {
     allowChange = direction != TUpDownDirection::updNone;
-}
-
-void TLowPresFrm::EditFanSpeedEnter(QWidget* edit)
-{
-    // No readout keeps the keyboard focus.
-    if (edit && edit->hasFocus())
-        edit->clearFocus();
 }
 
 void TLowPresFrm::SetStartValues()
@@ -799,11 +785,9 @@ void TLowPresFrm::ConvertSetpointText(QLineEdit* edit)
 void TLowPresFrm::BtnLowCaliClick()
 {
     if (FHighPressure) {
-        if (FHighCali.Window)
-            FHighCali.Window->show();
+        ShowAndActivate(FHighCali.Window);
     } else {
-        if (FLowCali.Window)
-            FLowCali.Window->show();
+        ShowAndActivate(FLowCali.Window);
         if (VSDFrm && VSDFrm->isVisible())
             VSDFrm->close();
     }
@@ -811,12 +795,12 @@ void TLowPresFrm::BtnLowCaliClick()
 
 void TLowPresFrm::BtnTrendsClick()
 {
-    if (!FTrendsWindow)
+    if (!FTrendsWindow) {
         FTrendsWindow = new TTrendsWindow(FTrendRecorder,
                                           {[this] { return FMetric; }, [this] { return FHighPressure; },
                                            [this](const QString& topic, int key) { ShowHelpTopic(topic, key); }},
                                           this);
-    FTrendsWindow->show();
-    FTrendsWindow->raise();
-    FTrendsWindow->activateWindow();
+        FTrendsWindow->PlaceOver(this);
+    }
+    ShowAndActivate(FTrendsWindow);
 }

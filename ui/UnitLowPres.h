@@ -106,6 +106,7 @@ public:
     const std::vector<TRoomData>& RoomData() const { return FRoomData; }
     // Both systems, every control-loop tick, for the Trends window.
     const TTrendRecorder& TrendRecorder() const { return FTrendRecorder; }
+    TTrendRecorder& TrendRecorder() { return FTrendRecorder; }
     TTrendsWindow* TrendsWindow() const;
 
     // Re-entrancy guards of the start-up, unit and speed handlers.
@@ -169,7 +170,6 @@ public:
     void UpDownTempSetpoint3Click();
     void UpDownTempSetpoint4Click();
     void UpDownTempSetpoint1ChangingEx(bool& allowChange, int newValue, TUpDownDirection direction);
-    void EditFanSpeedEnter(QWidget* edit);
     void MainImageMouseDown(QMouseEvent* event, TCustomLayer* layer);
     void MainImageMouseMove(QMouseEvent* event, TCustomLayer* layer);
 
@@ -182,7 +182,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <class T>

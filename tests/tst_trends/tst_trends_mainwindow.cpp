@@ -15,15 +15,13 @@
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Screen.h"
 
-#include <QChart>
-#include <QChartView>
+#include <qcustomplot.h>
+
 #include <QComboBox>
-#include <QLabel>
-#include <QLineSeries>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QValueAxis>
 #include <QtTest>
 
 #include <memory>
@@ -34,6 +32,20 @@ QStringList g_helpTopics;
 
 using namespace fixture;
 
+// The frame a window manager adds, simulated.
+const QMargins kFrame(1, 20, 1, 1);
+
+// A window with that frame, where the user sees it.
+QRect Framed(const QWidget* w)
+{
+    return QRect(w->pos(), w->size().grownBy(kFrame));
+}
+
+TLowPresFrm::TSetup Setup()
+{
+    return MainWindowSetup([](const QString&, const QString& topic) { g_helpTopics.append(topic); });
+}
+
 } // namespace
 
 class TstTrendsMainWindow : public QObject {
@@ -41,9 +53,7 @@ class TstTrendsMainWindow : public QObject {
 
     std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600)
     {
-        return MakeMainWindow(
-            MainWindowSetup([](const QString&, const QString& topic) { g_helpTopics.append(topic); }), width, height,
-            96, true);
+        return MakeMainWindow(Setup(), width, height, 96, true);
     }
 
 private slots:
@@ -145,18 +155,147 @@ private slots:
         QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
         TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
-        QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°F)"));
+        QCOMPARE(window->TemperatureAxis->label(), QStringLiteral("Temperature (°F)"));
         QTest::mouseClick(Radio(*f, "RadioMetric"), Qt::LeftButton);
         QVERIFY(f->Metric());
         QVERIFY(window->Metric());
-        QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°C)"));
-        QCOMPARE(window->TemperatureSeries[0]->points().last().y(),
+        QCOMPARE(window->TemperatureAxis->label(), QStringLiteral("Temperature (°C)"));
+        QCOMPARE((window->TemperatureSeries[0]->data()->constEnd() - 1)->value,
                  double(f->LowPresModel().Rooms[0]->GetTemperature()));
         QTest::mouseClick(Button(*f, "BtnToggleSystems"), Qt::LeftButton);
         QVERIFY(window->HighPressure());
-        QCOMPARE(window->DiscView->chart()->title(), QStringLiteral("VAV Box Opening"));
+        QCOMPARE(window->DiscTitle->text(), QStringLiteral("VAV Box Opening"));
         // The fan as the main window shows it in this system.
-        QCOMPARE(window->FanSeries->points().last().y(), double(float(1.5 * double(f->HighPresModel().FanSpeed))));
+        QCOMPARE((window->FanSeries->data()->constEnd() - 1)->value,
+                 double(float(1.5 * double(f->HighPresModel().FanSpeed))));
+    }
+
+    // The comparison shows both systems whichever one the main window
+    // shows, and takes its units at once.
+    void compareFollowsTheUnits()
+    {
+        auto f = makeShown();
+        f->SpinBtnLeftUpClick();
+        for (int i = 0; i < 6; ++i)
+            f->ControlLoopTimerTimer();
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
+        QVERIFY(window);
+        window->SetView(TTrendsWindow::CompareView);
+        QCOMPARE(window->Comparison().Samples, 6);
+        QCOMPARE(window->CompareEnergyAxis->label(), QStringLiteral("Hp"));
+        QVERIFY2(window->CompareAverages->text().endsWith(QStringLiteral(" Hp")), qPrintable(window->CompareAverages->text()));
+        const double low = (window->CompareEnergy[0]->data()->constEnd() - 1)->value;
+        const double high = (window->CompareEnergy[1]->data()->constEnd() - 1)->value;
+        QCOMPARE(low, double(float(f->LowPresModel().EnergyConsumption * 1.341)));
+        QCOMPARE(high, double(float(f->HighPresModel().EnergyConsumption * 1.341)));
+        QVERIFY(low < high);
+
+        QTest::mouseClick(Radio(*f, "RadioMetric"), Qt::LeftButton);
+        QCOMPARE(window->CompareEnergyAxis->label(), QStringLiteral("kW"));
+        QVERIFY2(window->CompareAverages->text().endsWith(QStringLiteral(" kW")), qPrintable(window->CompareAverages->text()));
+        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel().EnergyConsumption));
+        QTest::mouseClick(Button(*f, "BtnToggleSystems"), Qt::LeftButton);
+        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel().EnergyConsumption));
+        QCOMPARE((window->CompareEnergy[1]->data()->constEnd() - 1)->value, double(f->HighPresModel().EnergyConsumption));
+        QVERIFY(window->CompareSaving->text().startsWith(QStringLiteral("The low-pressure system saves ")));
+    }
+
+    void opensOverTheMainWindow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("mainAt"); // where the user left the main window; (-1, -1): centred
+        QTest::newRow("800x600") << QSize(800, 600) << QPoint(-1, -1);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(-1, -1);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(-1, -1);
+        QTest::newRow("1920x1080, main window moved right") << QSize(1920, 1080) << QPoint(560, 20);
+        QTest::newRow("1600x1200, main window half off the screen") << QSize(1600, 1200) << QPoint(900, 500);
+    }
+
+    // Trends opens on the main window, as large as it at every scale, and on
+    // the screen.
+    void opensOverTheMainWindow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, mainAt);
+        TScreen::SetMetrics(screen.width(), screen.height(), 96);
+        TScreen::SetFrameMargins(kFrame);
+        TMessageRecorder messages;
+        auto f = std::make_unique<TLowPresFrm>(Setup());
+        f->show();
+        StopTimers(*f);
+        if (mainAt != QPoint(-1, -1))
+            f->move(mainAt);
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
+        QVERIFY(window);
+        const QRect main = Framed(f.get());
+        const QRect trends = Framed(window);
+        const QRect desk(QPoint(0, 0), screen);
+        QVERIFY(desk.contains(trends));
+        // Over the main window, as far as that is on the screen.
+        const QRect shown = main.intersected(desk);
+        const QRect common = trends.intersected(shown);
+        QVERIFY(common.width() * common.height() >= shown.width() * shown.height() / 2);
+        // It scales with the main window: nearly its size, or the screen's.
+        const QSize room = main.size().boundedTo(screen);
+        QVERIFY2(trends.width() >= room.width() * 9 / 10 && trends.height() >= room.height() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(trends.width()).arg(trends.height())));
+    }
+
+    // The supply line in the colours of the main window's supply readout:
+    // 15 °C in its blue, the 26 °C of a start-up in its red.
+    void supplyLineInTheMainWindowsColours()
+    {
+        auto f = makeShown();
+        // Half a minute of history in each state, half a second apart.
+        double clock = 0;
+        const auto run = [&] {
+            for (int i = 0; i < 60; ++i) {
+                f->Session().Tick();
+                f->TrendRecorder().Record(clock += 0.5, f->Session());
+            }
+            f->ControlLoopTimerTimer();
+        };
+        run();
+        const QColor normal = Edit(*f, "EditSupplyTemperature")->palette().color(QPalette::Text);
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->ComboSpan->setCurrentIndex(0); // two minutes
+        // The supply chart as the window shows it.
+        const auto supplyChart = [window] {
+            window->Plot->replot();
+            return window->Plot->toPixmap().toImage().copy(window->SupplyRect->outerRect());
+        };
+
+        // Pixels of a strong colour of the same hue as `c` (a line's
+        // smoothed edge included).
+        const auto count = [](const QImage& image, const QColor& c) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    const int apart = std::abs(p.hsvHue() - c.hsvHue());
+                    if (p.hsvSaturationF() > 0.5 && std::min(apart, 360 - apart) < 20)
+                        ++n;
+                }
+            return n;
+        };
+        QImage chart = supplyChart();
+        QVERIFY(count(chart, normal) > 20);
+
+        QTest::mouseClick(Button(*f, "ButSpeedStart"), Qt::LeftButton);
+        f->ControlLoopTimerTimer();
+        const QColor warmUp = Edit(*f, "EditSupplyTemperature")->palette().color(QPalette::Text);
+        QVERIFY(warmUp.hsvHue() != normal.hsvHue());
+        QCOMPARE(count(chart, warmUp), 0);
+        run();
+        window->Redraw();
+        chart = supplyChart();
+        QVERIFY(count(chart, normal) > 20);
+        QVERIFY(count(chart, warmUp) > 20);
     }
 
     void helpKeyInTheTrendsWindow()
