@@ -98,15 +98,15 @@ void TArrow::SetAngle(int Value)
 
 QRectF TArrow::PaintBounds() const
 {
-    const QRectF location = Location().toQRectF();
     int maxX = 0, maxY = 0;
     for (const QPoint& p : FOutline) {
         maxX = std::max(maxX, p.x());
         maxY = std::max(maxY, p.y());
     }
-    const QRectF outline(RoundHalfEven(Location().Left), RoundHalfEven(Location().Top), maxX + 1,
-                         maxY + 1);
-    return location.united(outline);
+    // Only the outline is drawn; the rest of the box shows what lies under
+    // it, so a step repaints no more than the outline covers (readouts next
+    // to an arrow's path are not repainted with it).
+    return QRectF(RoundHalfEven(Location().Left), RoundHalfEven(Location().Top), maxX + 1, maxY + 1);
 }
 
 void TArrow::PaintArrow(TPositionedLayer*, TBitmap32& Buffer)

@@ -46,7 +46,7 @@ public:
     // Closed 1-pixel outline in pen value 0, replacing the pixels.
     void PaintArrow(TPositionedLayer* Sender, TBitmap32& Buffer);
 
-    // The location, and the outline wherever it reaches beyond it.
+    // The outline's rectangle: all an arrow draws.
     QRectF PaintBounds() const override;
 
 protected:
