@@ -1,5 +1,6 @@
 # Pictures stored with the windows, compiled into the program:
-#   :/closeup/Image0.gif .. Image7.gif, ImageHeat.gif  the close-up's disc pictures
+#   :/closeup/Image0.gif .. Image7.gif, ImageHeat.gif  the close-up's disc pictures,
+#     each also as Image0@2x.png and Image0@4x.png, at two and four times the size
 #   :/closeup/Logo.bmp                                 the 207 x 47 logo
 # The asset generator draws them into the build tree (tools/assetgen).
 if(TARGET corvair_database AND DEFINED CORVAIR_CLOSEUP_PICTURES AND DEFINED CORVAIR_LOGO)

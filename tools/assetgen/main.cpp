@@ -6,8 +6,11 @@
 // OUTDIR receives the tables (BitmapTable.bdf, ArrowTable_800x600.bdf, and
 // MovieTable.bdf when there are intro frames). The pictures compiled into the
 // program (close-up pictures, logo) go below DIR, or below OUTDIR without it.
+// The scene, close-up and walkthrough pictures are also written at two and four
+// times their design size (Name@2x, Name@4x), for screens that show them larger.
 
 #include "AssetWriter.h"
+#include "DrawKit.h"
 #include "families/Families.h"
 
 #include <QCommandLineParser>
@@ -18,18 +21,24 @@
 
 namespace {
 
-using Family = void (*)(AssetSink&);
+struct Family {
+    void (*draw)(AssetSink&);
+    bool variants; // also drawn at the sharper resolutions
+};
 
 // Every picture family, in the order their records are stored.
 constexpr Family families[] = {
-    addRoomPictures,
-    addDuctPictures,
-    addArrowPaths,
-    addCloseupPictures,
-    addLogo,
-    addCalibrationPictures,
-    addIntroPictures,
+    {addRoomPictures, true},
+    {addDuctPictures, true},
+    {addArrowPaths, false},
+    {addCloseupPictures, true},
+    {addLogo, true},
+    {addCalibrationPictures, true},
+    {addIntroPictures, false},
 };
+
+// Pixels per design pixel of the variants beside the design-size pictures.
+constexpr int variantResolutions[] = {2, 4};
 
 } // namespace
 
@@ -59,8 +68,15 @@ int main(int argc, char* argv[])
     const QString pictureDir = parser.isSet(pictures) ? QDir(parser.value(pictures)).absolutePath() : outDir;
 
     AssetWriter writer;
-    for (Family family : families)
-        family(writer);
+    for (const Family& family : families)
+        family.draw(writer);
+    for (int resolution : variantResolutions) {
+        const Draw::Resolution drawnAt(resolution);
+        VariantSink variants(writer, resolution);
+        for (const Family& family : families)
+            if (family.variants)
+                family.draw(variants);
+    }
     QString error;
     if (!writer.write(outDir, pictureDir, &error)) {
         std::fprintf(stderr, "corvair-assetgen: %s\n", qPrintable(error));
