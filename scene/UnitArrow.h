@@ -42,7 +42,9 @@ public:
     // Tail, shoulder, barb, tip, barb, shoulder; relative to the top-left corner.
     const std::array<QPoint, 6>& Outline() const { return FOutline; }
 
-    // Closed 1-pixel outline in pen value 0, replacing the pixels.
+    // Closed 1-pixel outline in pen value 0, replacing the pixels. On a buffer
+    // with more pixels per image pixel the same outline is drawn at that
+    // resolution, its pen as many pixels wide.
     void PaintArrow(TPositionedLayer* Sender, TBitmap32& Buffer);
 
     // The location, and the outline wherever it reaches beyond it.
@@ -50,6 +52,15 @@ public:
 
 protected:
     void PlaceAt(const TArrowPoint& point);
+
+    // The outline at `resolution` buffer pixels per image pixel, its pen
+    // width, and where its top-left corner lands in such a buffer.
+    struct TDeviceOutline {
+        std::array<QPoint, 6> Points{};
+        int Pen = 1;
+        QPoint Origin;
+    };
+    TDeviceOutline DeviceOutline(double resolution) const;
 
     int FAngle = -1;
     float FScale = 0;

@@ -201,11 +201,16 @@ void TCalibrationForm::FormCreate()
     FSteps.Next();
 }
 
+std::unique_ptr<TBitmap32> TCalibrationForm::LoadPicture(const QString& name) const
+{
+    return LoadNamedBitmap(FImages, name, DeviceScale(&MainImage->Layers(), FScale));
+}
+
 TBitmapLayerList* TCalibrationForm::AddBackground(const QString& picture, const QString& mask)
 {
-    const std::unique_ptr<TBitmap32> image = LoadNamedBitmap(FImages, picture);
+    const std::unique_ptr<TBitmap32> image = LoadPicture(picture);
     auto* group = new TBitmapLayerList(&MainImage->Layers(), 0, 0, image.get(), FScale);
-    const std::unique_ptr<TBitmap32> alpha = LoadNamedBitmap(FImages, mask);
+    const std::unique_ptr<TBitmap32> alpha = LoadPicture(mask);
     ApplyAlphaMask(&group->Bitmap(), alpha.get());
     group->Bitmap().SetDrawMode(TDrawMode::dmBlend);
     return group;
@@ -221,10 +226,10 @@ void TCalibrationForm::AddTarget(TBitmapLayerList* group, const QString& picture
 {
     int index = 0;
     {
-        const std::unique_ptr<TBitmap32> image = LoadNamedBitmap(FImages, picture);
+        const std::unique_ptr<TBitmap32> image = LoadPicture(picture);
         index = group->AddChildAt(image.get(), 255, false, x, y);
     }
-    const std::unique_ptr<TBitmap32> alpha = LoadNamedBitmap(FImages, mask);
+    const std::unique_ptr<TBitmap32> alpha = LoadPicture(mask);
     group->AddToChild(alpha.get(), index, 255, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@ struct Metrics {
     int width = 0;
     int height = 0;
     int ppi = 0;
+    double dpr = 1.0;
 };
 
 Metrics& overrideMetrics()
@@ -59,9 +61,25 @@ int TScreen::PixelsPerInch()
     return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : kFallbackPpi;
 }
 
-void TScreen::SetMetrics(int width, int height, int pixelsPerInch)
+double TScreen::DevicePixelRatio()
 {
-    overrideMetrics() = Metrics{true, width, height, pixelsPerInch};
+    if (overrideMetrics().overridden)
+        return overrideMetrics().dpr;
+    QScreen* s = primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+double TScreen::DevicePixelRatio(const QWidget* widget)
+{
+    if (overrideMetrics().overridden || !widget)
+        return DevicePixelRatio();
+    return widget->devicePixelRatioF();
+}
+
+void TScreen::SetMetrics(int width, int height, int pixelsPerInch, double devicePixelRatio)
+{
+    overrideMetrics() = Metrics{true, width, height, pixelsPerInch,
+                                devicePixelRatio > 0 ? devicePixelRatio : 1.0};
 }
 
 void TScreen::ResetMetrics()

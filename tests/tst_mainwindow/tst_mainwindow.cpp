@@ -86,6 +86,31 @@ float Fahrenheit(double c)
     return float(c * 1.8 + 32.0);
 }
 
+// Of the colour edges inside area (image pixels) of a picture composed at
+// two device pixels per image pixel, the share that falls between two device
+// pixels of one image pixel. A picture composed at image pixels and doubled
+// has none: its edges all lie between image pixels.
+double ShareOfEdgesWithinImagePixels(const QImage& shot, const QRect& area)
+{
+    const auto differs = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24;
+    };
+    const QRect device(area.topLeft() * 2, area.size() * 2);
+    int edges = 0;
+    int within = 0;
+    for (int y = device.top() + 1; y <= device.bottom(); ++y)
+        for (int x = device.left() + 1; x <= device.right(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            for (const bool across : {true, false}) {
+                if (!differs(c, across ? shot.pixel(x - 1, y) : shot.pixel(x, y - 1)))
+                    continue;
+                ++edges;
+                within += (across ? x : y) % 2;
+            }
+        }
+    return edges ? double(within) / edges : 0.0;
+}
+
 // A database folder holding the generated image table and an arrow table of
 // our own.
 struct FixtureDatabase {
@@ -177,9 +202,9 @@ class TstMainWindow : public QObject {
 
     QStringList m_messages; // recorded while the last window was built
 
-    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96)
+    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0)
     {
-        TScreen::SetMetrics(width, height, ppi);
+        TScreen::SetMetrics(width, height, ppi, dpr);
         TMessageRecorder recorder;
         auto f = std::make_unique<TLowPresFrm>();
         StopTimers(*f);
@@ -285,6 +310,54 @@ private slots:
         QCOMPARE(f->font().pixelSize(), s.px(13));
         QCOMPARE(f->BtnHotColdLeft->font().pixelSize(), s.px(20));
         QVERIFY(f->BtnHotColdLeft->font().bold());
+    }
+
+    // At 200 % the scene is composed in device pixels from the sharper
+    // pictures: many of the edges of the duct, the fan, the walls and the
+    // loads fall inside an image pixel. With only design-size pictures it
+    // still builds, in the same places, without a message, only doubled.
+    void sceneAtDevicePixelRatio2_data()
+    {
+        QTest::addColumn<bool>("variants");
+        QTest::newRow("generated database") << true;
+        QTest::newRow("design-size pictures only") << false;
+    }
+    void sceneAtDevicePixelRatio2()
+    {
+        QFETCH(bool, variants);
+        QTemporaryDir dir;
+        for (const char* table : {"BitmapTable.bdf", "ArrowTable_800x600.bdf"})
+            QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + QLatin1String(table),
+                                dir.filePath(QLatin1String(table))));
+        if (!variants)
+            fixture::writeDatabase(dir.filePath(QStringLiteral("BitmapTable.bdf")), [](QSqlDatabase& db) {
+                fixture::exec(db, QStringLiteral("DELETE FROM BitmapTable WHERE Name LIKE '%@%'"));
+            });
+        TLowPresFrm::SetDatabaseDirectory(dir.path());
+        auto f = make(800, 600, 96, 2.0);
+        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(f->ScaleFactor, 1.0f);
+        for (TAirFlowLayer* arrow : f->AirFlowLayers)
+            arrow->SetVisible(false);
+        f->LeftRoom->SetLoad(2);
+        f->Mid1Room->SetLoad(3);
+        const QImage shot = f->MainImage->Snapshot();
+        QCOMPARE(shot.size(), f->MainImage->size() * 2);
+
+        // Same places as at 100 %.
+        QCOMPARE(f->LeftRoom->Location(), (TFloatRect{74, 212, 236, 380}));
+        QCOMPARE(f->LowPresDuct->Location(), (TFloatRect{45, 26, 724, 224}));
+        QCOMPARE(f->LeftRoom->HotOverlays()[0]->Location(), (TFloatRect{74, 212, 236, 380}));
+
+        // The duct picture with its fan and diffusers; the rooms with their walls and loads.
+        for (const QRect& area : {QRect(45, 26, 679, 198), QRect(74, 212, 648, 167)}) {
+            const double share = ShareOfEdgesWithinImagePixels(shot, area);
+            if (variants)
+                QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
+            else
+                QCOMPARE(share, 0.0);
+        }
     }
 
     void designTextsAndSettings()
