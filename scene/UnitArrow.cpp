@@ -61,6 +61,9 @@ QPoint outlineExtent(const std::array<QPoint, 6>& outline)
 
 float ArrowScaleForScreenWidth(double screenWidth)
 {
+    const WidthScale& largest = std::end(kArrowScales)[-1];
+    if (screenWidth > largest.width)
+        return float(largest.scale * screenWidth / largest.width);
     const WidthScale* best = &kArrowScales[0];
     double bestDistance = std::abs(screenWidth - best->width);
     for (const WidthScale& entry : kArrowScales) {

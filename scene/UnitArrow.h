@@ -18,8 +18,9 @@ struct TArrowPoint {
 };
 
 // Arrow size for a screen width. The table knows six widths; any other width
-// takes the size of the nearest of them (the smaller on a tie), so an arrow is
-// never invisible.
+// up to the largest takes the size of the nearest of them (the smaller on a
+// tie), so an arrow is never invisible. Beyond the largest the size grows in
+// proportion to the width, so arrows keep their size against the room.
 float ArrowScaleForScreenWidth(double screenWidth);
 
 class TArrow : public TPositionedLayer {

@@ -187,10 +187,14 @@ void TestArrow::sizeFollowsEffectiveScreenWidth_data()
     QTest::newRow("1100 nearest 1152") << 1100 << 825 << 2.0f;
     QTest::newRow("1088 tie takes smaller") << 1088 << 816 << 1.5f;
     QTest::newRow("tiny screen") << 320 << 240 << 1.0f;
-    QTest::newRow("huge screen") << 3840 << 2880 << 3.0f;
+    // Beyond the largest listed width the size grows with the width.
+    QTest::newRow("1601 just beyond") << 1601 << 1201 << 3.001875f;
+    QTest::newRow("1920x1440") << 1920 << 1440 << 3.6f;
+    QTest::newRow("huge screen") << 3840 << 2880 << 7.2f;
     // A wide screen counts by the width the scaled design fills: 1.28 x 800.
     QTest::newRow("1366x768 wide") << 1366 << 768 << 1.5f;
     QTest::newRow("1920x1080 wide") << 1920 << 1080 << 3.0f;
+    QTest::newRow("3840x2160 wide") << 3840 << 2160 << 5.4f;
 }
 
 void TestArrow::sizeFollowsEffectiveScreenWidth()
