@@ -243,7 +243,7 @@ std::unique_ptr<TBitmap32> decodeBlob(const QByteArray& data, const QString& typ
     if (type == 0) {
         // GIF: transparent pixels keep the decoder's colour and become opaque;
         // the scenes take their transparency from masks.
-        result->SetImage(image);
+        result->SetImage(std::move(image));
         makeOpaque(*result);
     } else if (type == 1) {
         const BmpHeader header = parseBmpHeader(data);
@@ -252,13 +252,13 @@ std::unique_ptr<TBitmap32> decodeBlob(const QByteArray& data, const QString& typ
             image = image.convertToFormat(QImage::Format_ARGB32);
             copyStoredAlpha(data, header, image);
         }
-        result->SetImage(image);
+        result->SetImage(std::move(image));
         if (!keepAlpha)
             makeOpaque(*result);
     } else {
         // PNG keeps an alpha channel it has, as a 32-bit BMP does; without
         // one, the conversion to 32 bits is opaque already.
-        result->SetImage(image);
+        result->SetImage(std::move(image));
     }
     result->Changed();
     return result;
@@ -363,15 +363,18 @@ std::vector<int> variantPreference(int wanted)
     return order;
 }
 
-// A variant brought down to deviceScale pixels per design pixel.
+// A variant brought down to deviceScale pixels per design pixel when that
+// saves much memory; one only a little larger is left for drawing to average
+// down, which it does only for what is shown.
 void fitToDeviceScale(TBitmap32& bitmap, QSize designSize, double deviceScale)
 {
-    if (deviceScale >= bitmap.Resolution())
+    constexpr double kWorthIt = 1.5;  // pixels kept / pixels needed
+    const double ratio = bitmap.Resolution() / deviceScale;
+    if (ratio * ratio < kWorthIt)
         return;
     const QSize size(std::max(1, int(std::lround(designSize.width() * deviceScale))),
                      std::max(1, int(std::lround(designSize.height() * deviceScale))));
-    const QImage averaged = bitmap.Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    bitmap.SetImage(averaged);
+    bitmap.SetImage(bitmap.Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     bitmap.SetResolution(deviceScale);
 }
 
@@ -462,9 +465,10 @@ void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
         ShowMessage(QStringLiteral("Empty BMP"));
         return;
     }
-    // Fully opaque first, so a refused mask leaves a solid picture.
-    makeOpaque(*target);
     if (target->Empty() || !mask || mask->Empty()) {
+        // A refused mask leaves a solid picture. (Otherwise every alpha is
+        // written below.)
+        makeOpaque(*target);
         target->Changed();
         ShowMessage(QStringLiteral("Empty BMP"));
         return;
@@ -483,24 +487,33 @@ void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
     const quint32 strength = quint32(mask->EffectiveMasterAlpha());
     // A stored mask stays packed.
     const QImage maskPixels = mask->Pixels();
+    const auto alphaOf = [blend, strength](TColor32 m) {
+        quint32 r = quint32(RedComponent(m));
+        quint32 g = quint32(GreenComponent(m));
+        quint32 b = quint32(BlueComponent(m));
+        if (blend) {
+            // Blended over a zero pixel; full weight copies the pixel unchanged.
+            const quint32 weight = ((strength + 1) * quint32(AlphaComponent(m))) >> 8;
+            r = (r * weight + 127) / 255;
+            g = (g * weight + 127) / 255;
+            b = (b * weight + 127) / 255;
+        }
+        return std::min<quint32>(255, (r * 61 + g * 174 + b * 21) >> 8) << 24;
+    };
+    // Masks are mostly runs of one grey: the last result is kept.
+    TColor32 last = reinterpret_cast<const TColor32*>(maskPixels.constScanLine(0))[0];
+    quint32 lastAlpha = alphaOf(last);
     for (int y = 0; y < h; ++y) {
         const int sy = int((qint64(2 * y + 1) * mh) / (qint64(2) * h));
         const auto* src = reinterpret_cast<const TColor32*>(maskPixels.constScanLine(sy));
         TColor32* dst = target->ScanLine(y);
         for (int x = 0; x < w; ++x) {
             const TColor32 m = src[sourceX[size_t(x)]];
-            quint32 r = quint32(RedComponent(m));
-            quint32 g = quint32(GreenComponent(m));
-            quint32 b = quint32(BlueComponent(m));
-            if (blend) {
-                // Blended over a zero pixel; full weight copies the pixel unchanged.
-                const quint32 weight = ((strength + 1) * quint32(AlphaComponent(m))) >> 8;
-                r = (r * weight + 127) / 255;
-                g = (g * weight + 127) / 255;
-                b = (b * weight + 127) / 255;
+            if (m != last) {
+                last = m;
+                lastAlpha = alphaOf(m);
             }
-            const quint32 intensity = std::min<quint32>(255, (r * 61 + g * 174 + b * 21) >> 8);
-            dst[x] = (dst[x] & 0x00FFFFFFu) | (intensity << 24);
+            dst[x] = (dst[x] & 0x00FFFFFFu) | lastAlpha;
         }
     }
     target->Changed();
@@ -518,24 +531,25 @@ TMultiBitmapLayer::~TMultiBitmapLayer() = default;
 
 namespace {
 
-// A stored copy: the layer reads it only when it is selected, so it is kept packed.
 std::unique_ptr<TBitmap32> storedCopy(const TBitmap32* bitmap, int masterAlpha)
 {
     auto copy = std::make_unique<TBitmap32>();
     copy->Assign(bitmap);
     copy->SetMasterAlpha(masterAlpha);
     copy->SetDrawMode(TDrawMode::dmBlend);
-    copy->Pack();
     return copy;
 }
 
 } // namespace
 
+// The stored copies are read only when they are selected, so they are kept
+// packed; packed after a first selection, that one need not unpack them.
 void TMultiBitmapLayer::AddImage(const TBitmap32* bitmap, int alpha)
 {
     FImages.push_back(storedCopy(bitmap, alpha));
     if (FImages.size() == 1)
         SelectImage(0);
+    FImages.back()->Pack();
 }
 
 void TMultiBitmapLayer::AddMask(const TBitmap32* bitmap, int strength)
@@ -543,6 +557,7 @@ void TMultiBitmapLayer::AddMask(const TBitmap32* bitmap, int strength)
     FMasks.push_back(storedCopy(bitmap, strength));
     if (FMasks.size() == 1)
         SelectMask(0);
+    FMasks.back()->Pack();
 }
 
 void TMultiBitmapLayer::SelectImage(int index)

@@ -38,8 +38,9 @@ int VariantResolutionFor(double deviceScale);
 
 // LoadNamedBitmap for a picture shown at deviceScale device pixels per design
 // pixel (scale factor x device pixel ratio). Reads the variant that
-// VariantResolutionFor picks and averages it down to deviceScale x the design
-// size; the bitmap's Resolution() says how many pixels it has per design pixel.
+// VariantResolutionFor picks and, when it has far more pixels than needed,
+// averages it down to deviceScale x the design size; the bitmap's
+// Resolution() says how many pixels it has per design pixel.
 // A variant that is missing, does not decode or does not have its design
 // size times its resolution is passed over without a message, for a larger
 // one, then a smaller one, and at last the design-size record, which is read

@@ -302,6 +302,9 @@ void TDuctLayer::SetActive(bool Value)
 {
     FActive = Value;
     SetVisible(Value);
+    // The duct of the other system waits packed.
+    if (!Value)
+        Pack();
     FFans[0]->SetVisible(false);
     FFans[1]->SetVisible(false);
     FFanRunning = Value;

@@ -199,6 +199,8 @@ void TCalibrationForm::FormCreate()
     FSteps.Memo = FMemo;
     FSteps.ActionLabel = FLblAction;
     FSteps.Next();
+    // Built long before it is first shown.
+    MainImage->PackForLater();
 }
 
 std::unique_ptr<TBitmap32> TCalibrationForm::LoadPicture(const QString& name) const
@@ -394,6 +396,7 @@ void TCalibrationForm::closeEvent(QCloseEvent* event)
         other->close();
     }
     event->accept();
+    MainImage->PackForLater();
 }
 
 // ---------------------------------------------------------------- keys and focus

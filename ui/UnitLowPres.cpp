@@ -517,6 +517,7 @@ void TLowPresFrm::BuildScene()
     LowPresDuct = new TDuctLayer(layers, 45, 26, QStringLiteral("LowPres"), ScaleFactor, table, 70, 117);
     HighPresDuct = new TDuctLayer(layers, 0, 0, QStringLiteral("HighPres"), ScaleFactor, table, 25, 91);
     HighPresDuct->SetVisible(false);
+    HighPresDuct->Pack();  // shown only when the system is switched
 
     EditLoad1->setText(QString::number(LeftRoom->GetLoad()));
     EditLoad4->setText(QString::number(RightRoom->GetLoad()));

@@ -138,10 +138,11 @@ void TBitmap32::SetSize(int width, int height)
     Changed();
 }
 
-void TBitmap32::SetImage(const QImage& image)
+void TBitmap32::SetImage(QImage image)
 {
     m_packed = QByteArray();
-    m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+    // A picture of its own converts in place where the formats allow.
+    m_image = image.isNull() ? QImage() : std::move(image).convertToFormat(QImage::Format_ARGB32);
     m_image.setDevicePixelRatio(1.0);
     m_resolution = 1.0;
     Changed();
@@ -162,18 +163,16 @@ constexpr int kShortestRun = 3;
 
 QByteArray packPixels(const quint32* p, qint64 n)
 {
-    QByteArray out;
-    out.reserve(int(std::min<qint64>(n, 1 << 16)));
-    const auto put = [&out](const quint32* words, qint64 count) {
-        out.append(reinterpret_cast<const char*>(words), qsizetype(count * 4));
-    };
+    // At worst one count word per pixel more than the pixels themselves.
+    std::vector<quint32> out;
+    out.reserve(size_t(std::min<qint64>(n, 1 << 16)));
     qint64 i = 0;
     qint64 literalStart = 0;
     const auto flushLiterals = [&](qint64 end) {
         while (literalStart < end) {
-            const quint32 count = quint32(std::min<qint64>(end - literalStart, kRunBit - 1));
-            put(&count, 1);
-            put(p + literalStart, count);
+            const qint64 count = std::min<qint64>(end - literalStart, kRunBit - 1);
+            out.push_back(quint32(count));
+            out.insert(out.end(), p + literalStart, p + literalStart + count);
             literalStart += count;
         }
     };
@@ -183,14 +182,14 @@ QByteArray packPixels(const quint32* p, qint64 n)
             ++j;
         if (j - i >= kShortestRun) {
             flushLiterals(i);
-            const quint32 run[2] = {quint32(j - i) | kRunBit, p[i]};
-            put(run, 2);
+            out.push_back(quint32(j - i) | kRunBit);
+            out.push_back(p[i]);
             literalStart = j;
         }
         i = j;
     }
     flushLiterals(n);
-    return out;
+    return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(out.size() * 4));
 }
 
 void unpackPixels(const QByteArray& packed, quint32* out, qint64 n)
@@ -464,6 +463,13 @@ void TBitmapLayer::Paint(TBitmap32& buffer)
     p.drawImage(target.topLeft(), m_cache);
 }
 
+void TBitmapLayer::Pack()
+{
+    m_bitmap.Pack();
+    m_cache = QImage();
+    m_cacheGeneration = ~0ull;
+}
+
 // ---------------------------------------------------------------- collection
 
 TLayerCollection::~TLayerCollection() { Clear(); }
@@ -617,6 +623,18 @@ void TImage32::ComposeNow()
     for (const QRect& r : m_dirty)
         compose(r);
     m_dirty = QRegion();
+}
+
+void TImage32::PackForLater()
+{
+    m_background.Pack();
+    m_backgroundCache = QImage();
+    m_backgroundCacheGeneration = ~0ull;
+    for (int i = 0; i < m_layers->Count(); ++i)
+        if (auto* layer = dynamic_cast<TBitmapLayer*>(m_layers->Items(i)))
+            layer->Pack();
+    m_buffer = TBitmap32();
+    m_dirty = QRegion(rect());
 }
 
 QImage TImage32::Snapshot()

@@ -60,7 +60,7 @@ public:
     void SetSize(int width, int height);
     // Takes a QImage (converted to ARGB32) as the pixels; resolution 1, other
     // settings unchanged.
-    void SetImage(const QImage& image);
+    void SetImage(QImage image);
 
     // Pixels per design pixel: 1 for a picture at its design size, more for a
     // sharper variant of it, the device pixel ratio for a composition buffer.
@@ -225,6 +225,9 @@ public:
     const TBitmap32& Bitmap() const { return m_bitmap; }
 
     void Paint(TBitmap32& buffer) override;
+    // Packs the bitmap and lets go of the drawing cache, for a layer that
+    // will not be drawn for a while; drawing restores both.
+    void Pack();
 
 private:
     TBitmap32 m_bitmap;
@@ -295,6 +298,10 @@ public:
     QImage Snapshot();
     // Device pixels per image pixel on the screen the control is on.
     double DevicePixelRatio() const;
+    // For a control that will not be shown for a while: packs the background
+    // and every bitmap layer (TBitmapLayer::Pack) and lets go of the buffer.
+    // The next paint composes everything again.
+    void PackForLater();
 
     TCustomLayer* LayerAt(QPointF p) const { return m_layers->LayerAt(p); }
 

@@ -635,9 +635,11 @@ private slots:
         // 800 x 600 at 200 %; 3840 x 2160; 3840 x 2160 seen at 200 % by a 7680 x 4320 screen.
         QTest::newRow("1") << "P" << 1.0 << green << QSize(4, 3) << 1.0;
         QTest::newRow("1.28") << "P" << 1.28 << red << QSize(5, 4) << 1.28;
-        QTest::newRow("1.8") << "P" << 1.8 << red << QSize(7, 5) << 1.8;
+        // A variant only a little larger than needed is left for drawing to average.
+        QTest::newRow("1.8") << "P" << 1.8 << red << QSize(8, 6) << 2.0;
         QTest::newRow("2") << "P" << 2.0 << red << QSize(8, 6) << 2.0;
-        QTest::newRow("3.6") << "P" << 3.6 << blue << QSize(14, 11) << 3.6;
+        QTest::newRow("2.5") << "P" << 2.5 << blue << QSize(10, 8) << 2.5;
+        QTest::newRow("3.6") << "P" << 3.6 << blue << QSize(16, 12) << 4.0;
         QTest::newRow("7.2") << "P" << 7.2 << blue << QSize(16, 12) << 4.0;
         QTest::newRow("smaller than design") << "P" << 0.8 << green << QSize(4, 3) << 1.0;
         // What a table lacks: a larger variant, then a smaller one, then the design size.

@@ -58,6 +58,7 @@ private slots:
     void sharpPictureMissingAPixelIsPaddedNotStretched();
     void packedBitmapKeepsItsPixels_data();
     void packedBitmapKeepsItsPixels();
+    void packedForLaterComposesTheSame();
 
     void cleanup() { TScreen::ResetMetrics(); }
 };
@@ -415,6 +416,30 @@ void TestGr32::packedBitmapKeepsItsPixels()
         QCOMPARE(b.Pixel(size.width() - 1, size.height() - 1),
                  TColor32(original.pixel(size.width() - 1, size.height() - 1)));
     QCOMPARE(copy.Pixel(0, 0), TColor32(original.pixel(0, 0)));  // copies stay apart
+}
+
+// A control packed while it is not shown draws the same picture again.
+void TestGr32::packedForLaterComposesTheSame()
+{
+    TScreen::SetMetrics(800, 600, 96, 2.0);
+    TImage32 image;
+    image.resize(20, 10);
+    image.Bitmap().SetSize(20, 10);
+    image.Bitmap().Clear(Color32(10, 20, 30));
+    image.BackgroundChanged();
+    auto* stripes = solidLayer(image.Layers(), {2, 2, 12, 8}, kRed, 10, 6);
+    for (int y = 0; y < 6; ++y)
+        stripes->Bitmap().SetPixel(3, y, kBlue);
+    auto* blend = solidLayer(image.Layers(), {8, 1, 18, 9}, kBlue, 10, 8);
+    blend->Bitmap().SetDrawMode(TDrawMode::dmBlend);
+    blend->Bitmap().SetMasterAlpha(100);
+    const QImage before = image.Snapshot();
+
+    image.PackForLater();
+    QVERIFY(image.Bitmap().Packed());
+    QVERIFY(stripes->Bitmap().Packed());
+    QVERIFY(image.Buffer().Empty());
+    QCOMPARE(image.Snapshot(), before);
 }
 
 QTEST_MAIN(TestGr32)
