@@ -349,20 +349,6 @@ std::unique_ptr<TBitmap32> readVariant(TEasyTable* table, const QString& name, i
     return variant;
 }
 
-// The variants to try for the wanted resolution: it, the larger ones (which
-// are averaged down), then the smaller ones; the design size comes last.
-std::vector<int> variantPreference(int wanted)
-{
-    std::vector<int> order;
-    for (int k : kVariantResolutions)
-        if (k >= wanted)
-            order.push_back(k);
-    for (auto k = std::rbegin(kVariantResolutions); k != std::rend(kVariantResolutions); ++k)
-        if (*k < wanted)
-            order.push_back(*k);
-    return order;
-}
-
 // A variant brought down to deviceScale pixels per design pixel when that
 // saves much memory; one only a little larger is left for drawing to average
 // down, which it does only for what is shown.
@@ -422,6 +408,20 @@ int VariantResolutionFor(double deviceScale)
     return std::end(kVariantResolutions)[-1];
 }
 
+std::vector<int> VariantPreference(int wanted)
+{
+    std::vector<int> order;
+    if (wanted == 1)
+        return order;
+    for (int k : kVariantResolutions)
+        if (k >= wanted)
+            order.push_back(k);
+    for (auto k = std::rbegin(kVariantResolutions); k != std::rend(kVariantResolutions); ++k)
+        if (*k < wanted)
+            order.push_back(*k);
+    return order;
+}
+
 double DeviceScale(const TLayerCollection* collection, float scale)
 {
     const TImage32* owner = collection ? collection->Owner() : nullptr;
@@ -448,7 +448,7 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
         const QString designType = table->AsString(2);
         const QSize designSize = declaredSize(design, designType);
         if (designSize.isValid() && !designSize.isEmpty()) {
-            for (int k : variantPreference(wanted)) {
+            for (int k : VariantPreference(wanted)) {
                 if (auto variant = readVariant(table, name, k, designSize)) {
                     fitToDeviceScale(*variant, designSize, deviceScale);
                     return variant;

@@ -35,6 +35,10 @@ QString VariantName(const QString& name, int resolution);
 // design pixel: the smallest one at least that large (1, 2 or 4), the largest
 // beyond it.
 int VariantResolutionFor(double deviceScale);
+// The variants to try, in order, for the resolution VariantResolutionFor
+// gave: it, the larger ones, then the smaller ones (none for 1). The design
+// size comes after them all.
+std::vector<int> VariantPreference(int wanted);
 
 // LoadNamedBitmap for a picture shown at deviceScale device pixels per design
 // pixel (scale factor x device pixel ratio). Reads the variant that

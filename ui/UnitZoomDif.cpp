@@ -1,6 +1,7 @@
 #include "UnitZoomDif.h"
 
 #include "HelpViewer.h"
+#include "WindowPictures.h"
 #include "vcl/Screen.h"
 
 #include <QEvent>
@@ -45,7 +46,7 @@ QLabel* MakePictureStore(QWidget* parent, const QString& name, int index)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(7, 9, 345, 190);
-    const QPixmap picture(PictureResource(index));
+    const QPixmap picture = LoadWindowPicture(PictureResource(index), TScreen::DevicePixelRatio());
     if (!picture.isNull())
         label->setPixmap(picture);
     label->hide();
@@ -278,7 +279,7 @@ void TVSDFrm::ShowPicture(int index)
         return;
     }
     ImageDiff->setPixmap(picture);
-    ImageDiff->resize(picture.size());
+    ImageDiff->resize(picture.deviceIndependentSize().toSize());
 }
 
 void TVSDFrm::ResetAnimation()
