@@ -2,6 +2,7 @@
 
 #include "GR32_Extra.h"
 #include "HelpViewer.h"
+#include "ScaledStyle.h"
 #include "UnitTextLayer.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
@@ -87,6 +88,7 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
     FFanPhase = true;
 
     CreateControls();
+    UseScaledControls(this, FScale);
 
     // Room for the picture, the memo, the logo and the rows of buttons; the
     // logo keeps its own size.

@@ -1,6 +1,7 @@
 #include "UnitLowPres.h"
 
 #include "HelpViewer.h"
+#include "ScaledStyle.h"
 #include "SpinButton.h"
 #include "TrendsWindow.h"
 #include "UnitZoomDif.h"
@@ -189,6 +190,7 @@ TLowPresFrm::TLowPresFrm(QWidget* parent)
     ArrowsLoaded = false;
 
     CreateControls();
+    UseScaledControls(this, ScaleFactor);
 
     // The window fits the scene and the row of controls below it; the logo
     // is shown at its own size.

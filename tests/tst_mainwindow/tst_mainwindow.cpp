@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -358,6 +359,61 @@ private slots:
             else
                 QCOMPARE(share, 0.0);
         }
+    }
+
+    // From a scale factor of 1.5 on a screen without a device pixel ratio of
+    // its own, the radio buttons, the slider's handle and the spin buttons'
+    // arrows grow with the window, as on the 800 x 600 design.
+    void controlsInProportion_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("800x600") << 800 << 600 << 1.0 << 1.0;
+        QTest::newRow("1024x768") << 1024 << 768 << 1.0 << 1.0;
+        QTest::newRow("1600x1200") << 1600 << 1200 << 1.0 << 2.0;
+        QTest::newRow("3840x2160") << 3840 << 2160 << 1.0 << 3.6;
+        // At 200 % the platform draws the controls twice as large already.
+        QTest::newRow("3840x2160 at 200 %") << 1920 << 1080 << 2.0 << 1.0;
+    }
+    void controlsInProportion()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, dpr);
+        QFETCH(double, factor);
+        auto f = make(width, height, 96, dpr);
+        const QStyle* plain = QApplication::style();
+        const struct {
+            QStyle::PixelMetric metric;
+            QWidget* widget;
+        } sizes[] = {
+            {QStyle::PM_ExclusiveIndicatorWidth, f->RadioImperial},
+            {QStyle::PM_ExclusiveIndicatorHeight, f->RadioMetric},
+            {QStyle::PM_SliderLength, f->TrackBarAniSpd},
+            {QStyle::PM_SliderThickness, f->TrackBarAniSpd},
+            {QStyle::PM_IndicatorWidth, f->GroupBox1},
+            {QStyle::PM_ScrollBarExtent, f->MainImage},
+        };
+        for (const auto& s : sizes)
+            QCOMPARE(s.widget->style()->pixelMetric(s.metric, nullptr, s.widget),
+                     int(std::lround(plain->pixelMetric(s.metric) * factor)));
+        // The radio button still fits its place.
+        QVERIFY(f->RadioImperial->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, f->RadioImperial)
+                <= f->RadioImperial->height());
+
+        // The up arrow of a spin button (7 pixels wide in the design), by its dark pixels.
+        QToolButton* up = f->SpinBtnLeft->UpButton();
+        const QImage arrow = up->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x)
+                if (qGray(arrow.pixel(x, y)) < 160)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() >= int(5 * factor) && ink.width() <= int(8 * factor) + 2,
+                 qPrintable(QStringLiteral("arrow %1 wide in a button %2 wide").arg(ink.width()).arg(up->width())));
     }
 
     void designTextsAndSettings()
