@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "Licence.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,7 +27,7 @@ const char* const kUsage =
     "\n"
     "Options:\n"
     "  -h, --help     show this text and exit\n"
-    "  -v, --version  show the version and exit\n"
+    "  -v, --version  show the version and the licence and exit\n"
     "\n"
     "The program reads its pictures from DataBase/ and its help from\n"
     "Help/Corv_Air.html beside the program file, and writes no files.\n"
@@ -82,7 +84,13 @@ int HandleCommandLine(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (argc == 2 && is(argv[1], "-v", "--version")) {
-        std::printf("corvair %s\n", CORVAIR_VERSION);
+        // The blank line keeps the copyright and the licence apart in the
+        // manual page made from this text.
+        std::printf("corvair %s\n%s\n\n"
+                    "Licence %s: %s.\n"
+                    "This is free software: you are free to change and share it.\n"
+                    "There is NO WARRANTY, to the extent permitted by law.\n",
+                    CORVAIR_VERSION, CopyrightLine(), LicenceId(), LicenceName());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     for (int i = 1; i < argc; ++i) {

@@ -1,12 +1,14 @@
-// What the program does before it opens a window: --help and --version, and
-// the start-up check that lets a script run the installed program unattended.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program does before it opens a window: --help and --version (with
+// the licence), and the start-up check that lets a script run the installed
+// program unattended.
 #pragma once
 
 // Handles the command line before QApplication exists, so --help and
 // --version work without a display. Returns -1 when the program should go on
 // to open its windows, otherwise the exit status: 0 after printing the usage
-// or the version on standard output, 2 (with one line on standard error)
-// for anything else on the command line.
+// or the version and licence on standard output, 2 (with one line on
+// standard error) for anything else on the command line.
 int HandleCommandLine(int argc, char** argv);
 
 // When CORVAIR_QUIT_AFTER_SHOW_MS holds a whole number of milliseconds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corvane-Air Calorift: starts the windows in their fixed order and runs the
 // message loop until the main window closes.
 #include "CommandLine.h"

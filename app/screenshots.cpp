@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-screenshots OUTDIR: pictures of the main window for the docs,
 // rendered offscreen on pretend screens, with the simulation run ahead by
 // calling the timer handlers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws docs/corvair-sim-example.png from corvair-sim's CSV for the worked
 # example in docs/model.md.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow tables: every 8 input bytes make one row of ArrowTable_800x600
 // (path number, X, Y, heading, path name, now and then NULL, text, a real or
 // a number beyond 32 bits in a field). The rows are written to a real table

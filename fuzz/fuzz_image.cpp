@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image records as the loader reads them: the first byte picks the text of
 // the ImageType field (low seven bits) and whether the record is a
 // design-size picture or one of its sharper variants (top bit), the rest is

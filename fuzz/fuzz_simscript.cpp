@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim scripts: any text either parses or names its first bad line;
 // a script that parses runs on both models and prints rows of numbers.
 #include "SimRunner.h"

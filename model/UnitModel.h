@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UnitModel: the rooms' thermal model with the disc controller and heat mode,
 // and the low- and high-pressure system models that own and drive the rooms.
 //

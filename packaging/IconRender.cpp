@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-iconrender SVG OUTDIR SIZE...: renders the application icon into
 // OUTDIR/<SIZE>x<SIZE>/apps/corvair.png, the layout of an icon theme, so the
 // PNG sizes always come from the one drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that draws itself into its own 32-bit buffer: a shaded face
 // with a raised edge, a hover colour with corner brackets, a sunken look
 // while pressed and an embossed caption when disabled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The air-flow arrows drawn over the main scene: a small outline at a
 // heading, an arrow that hops along a path of points, and an arrow whose path
 // shortens and squeezes toward its start as the air flow weakens.

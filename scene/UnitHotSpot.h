@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step list of the calibration walkthroughs: each step shows a group of
 // click targets at its own place and fills the window's memo and action label.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changing parts of the building cross-section: a room with its load
 // overlays, temperature tint and diffuser click area, and a supply duct with
 // its turning fan. Every overlay is a child layer prepared once from named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short white texts (pressure figures) drawn over a scene. Label positions are
 // design pixels of an 800-pixel-wide screen, scaled when drawn.
 #pragma once

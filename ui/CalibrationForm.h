@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both calibration walkthrough windows share: the window layout, the
 // step mechanics (targets in the picture, a click hides a target, the step
 // advances when all of its targets are clicked), Previous and Next, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls in proportion to a window scaled up from its 800-pixel design.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history behind the Trends window: one sample of both systems per
 // control-loop tick, in model units, in a ring of fixed size so memory stays
 // flat however long the program runs. It can write itself out in exactly the

@@ -1,27 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrendsWindow.h"
 
+#include "ChartFile.h"
+#include "HeatingBand.h"
 #include "HelpViewer.h"
 #include "TrendRecorder.h"
 
+#include "vcl/Format.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
+#include <qcustomplot.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGraphicsLayout>
-#include <QGridLayout>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QValueAxis>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,12 +45,38 @@ float ShownEnergy(double kilowatt, bool metric)
     return metric ? float(kilowatt) : float(kilowatt * 1.341);
 }
 
-// The smallest and the largest value of one series within one pixel column,
+QString EnergyUnit(bool metric)
+{
+    return metric ? QStringLiteral("kW") : QStringLiteral("Hp");
+}
+
+QString PressureUnit(bool metric)
+{
+    return metric ? QStringLiteral("Pa") : QStringLiteral("ins.wg");
+}
+
+using TPoints = QVector<QCPGraphData>;
+
+// A level stretch needs only its two ends: each point costs drawing time
+// however little it shows.
+void PushPoint(TPoints& out, double t, float v)
+{
+    const qsizetype n = out.size();
+    if (n >= 2 && out[n - 1].value == v && out[n - 2].value == v)
+        out[n - 1].key = t;
+    else
+        out.append(QCPGraphData(t, v));
+}
+
+// The smallest and the largest value of one line within one pixel column,
 // each at its own time, so no peak the eye could see is lost.
 struct TMinMax {
     double minT = 0, maxT = 0;
     float min = 0, max = 0;
     bool any = false;
+    // The newest sample ends the line, so it reaches the right edge.
+    double lastT = 0;
+    float last = 0;
 
     void add(double t, float v)
     {
@@ -73,41 +98,143 @@ struct TMinMax {
         }
     }
 
-    // The newest sample ends the line, so it reaches the right edge.
-    double lastT = 0;
-    float last = 0;
-
-    void flush(QList<QPointF>& out)
+    void flush(TPoints& out)
     {
         if (!any)
             return;
         if (minT == maxT) {
-            push(out, minT, min);
+            PushPoint(out, minT, min);
         } else if (minT < maxT) {
-            push(out, minT, min);
-            push(out, maxT, max);
+            PushPoint(out, minT, min);
+            PushPoint(out, maxT, max);
         } else {
-            push(out, maxT, max);
-            push(out, minT, min);
+            PushPoint(out, maxT, max);
+            PushPoint(out, minT, min);
         }
         any = false;
     }
-
-    // A level stretch needs only its two ends: each point costs the chart
-    // time however little it shows.
-    static void push(QList<QPointF>& out, double t, float v)
-    {
-        const qsizetype n = out.size();
-        if (n >= 2 && out[n - 1].y() == v && out[n - 2].y() == v)
-            out[n - 1].setX(t);
-        else
-            out.append(QPointF(t, v));
-    }
 };
 
-// A value that holds between changes (setpoint, supply, heating): drawn as
-// upright steps. Thinned, all changes within one pixel column become one
-// upright stroke that still spans every value they passed through.
+// The samples a view draws: the one just before the range too, so the lines
+// reach the left edge; nothing after `end` (a paused view stays as it was).
+struct TSampleRange {
+    int first = 0;
+    int stop = 0;
+    int columns = 0;
+    bool thin = false;
+    // Many samples to each column: the lines become nearly upright strokes
+    // two pixels apart.
+    bool dense = false;
+    double columnWidth = 0;
+};
+
+TSampleRange SamplesToDraw(const TTrendRecorder& recorder, double x0, double x1, double end, int plotWidth)
+{
+    TSampleRange r;
+    r.first = recorder.FirstAtOrAfter(x0);
+    if (r.first > 0)
+        --r.first;
+    r.stop = recorder.FirstAtOrAfter(std::nextafter(end, std::numeric_limits<double>::infinity()));
+    // A minimum and a maximum per two pixels: about one point per pixel.
+    r.columns = std::clamp(plotWidth / 2, 100, 2000);
+    r.thin = r.stop - r.first > 2 * r.columns;
+    r.dense = r.stop - r.first > 6 * r.columns;
+    r.columnWidth = (x1 - x0) / r.columns;
+    return r;
+}
+
+// A wide pen shows nothing more on dense lines and costs most of the
+// drawing there, while a one-pixel pen takes the painter's fast path.
+void SetLineWidth(QCPGraph* graph, bool dense, qreal full)
+{
+    const qreal width = dense ? 1.0 : full;
+    if (graph->pen().widthF() != width) {
+        QPen pen = graph->pen();
+        pen.setWidthF(width);
+        graph->setPen(pen);
+    }
+}
+
+int PlotWidth(const QCPAxisRect* rect, const QCustomPlot* plot)
+{
+    // Before the first layout, an estimate from the plot's own width.
+    return rect->width() > 20 ? rect->width() : plot->width() - 80;
+}
+
+// Lines that change with every sample (temperatures, openings, fan,
+// pressure, energy). Thinned, each pixel column keeps its smallest and
+// largest value; unthinned, every sample is a point.
+class TLines {
+public:
+    TLines(int count, const TSampleRange& range, double x0)
+        : FThin(range.thin)
+        , FX0(x0)
+        , FPerColumn(1.0 / range.columnWidth)
+        , FColumns(range.columns)
+        , FMinMax(size_t(count))
+        , FPoints(size_t(count))
+    {
+        for (TPoints& p : FPoints)
+            p.reserve(FThin ? 2 * qsizetype(FColumns) + 4 : range.stop - range.first);
+    }
+
+    // Starts the sample at time t; true when it opened a new pixel column
+    // after an earlier one.
+    bool Begin(double t)
+    {
+        FTime = t;
+        // Samples come in time order: most of them lie before the next
+        // column's start, which costs one comparison.
+        if (!FThin || t < FNextColumn)
+            return false;
+        const int column = std::clamp(int((t - FX0) * FPerColumn), 0, FColumns - 1);
+        FNextColumn = column + 1 < FColumns ? FX0 + (column + 1) / FPerColumn : std::numeric_limits<double>::infinity();
+        if (column == FColumn)
+            return false;
+        const bool closed = FColumn >= 0;
+        for (size_t i = 0; i < FMinMax.size(); ++i)
+            FMinMax[i].flush(FPoints[i]);
+        FColumn = column;
+        return closed;
+    }
+
+    void Add(int line, float v)
+    {
+        if (FThin)
+            FMinMax[size_t(line)].add(FTime, v);
+        else
+            FPoints[size_t(line)].append(QCPGraphData(FTime, v));
+    }
+
+    // Ends every line once the samples are in.
+    void Finish()
+    {
+        for (size_t i = 0; i < FMinMax.size(); ++i) {
+            TMinMax& m = FMinMax[i];
+            TPoints& points = FPoints[i];
+            m.flush(points);
+            if (FThin && !points.isEmpty() && points.last().key != m.lastT)
+                points.append(QCPGraphData(m.lastT, m.last));
+        }
+    }
+
+    TPoints& Line(int line) { return FPoints[size_t(line)]; }
+
+private:
+    bool FThin;
+    double FX0;
+    double FPerColumn;
+    int FColumns;
+    int FColumn = -1;
+    double FNextColumn = -std::numeric_limits<double>::infinity();
+    double FTime = 0;
+    std::vector<TMinMax> FMinMax;
+    std::vector<TPoints> FPoints;
+};
+
+// A value that holds between changes (setpoint, supply): drawn as upright
+// steps. Thinned, all changes within one pixel column become one upright
+// stroke that still spans every value they passed through.
 struct TSteps {
     float value = 0;
     double lastT = 0;
@@ -116,12 +243,13 @@ struct TSteps {
     bool changed = false;
     double changeT = 0;
     float from = 0, low = 0, high = 0;
+    TPoints out;
 
-    void add(double t, float v, bool thinned, QList<QPointF>& out)
+    void add(double t, float v, bool thinned)
     {
         lastT = t;
         if (!started) {
-            out.append(QPointF(t, v));
+            out.append(QCPGraphData(t, v));
             started = true;
             value = v;
             return;
@@ -129,8 +257,8 @@ struct TSteps {
         if (v == value)
             return;
         if (!thinned) {
-            out.append(QPointF(t, value));
-            out.append(QPointF(t, v));
+            out.append(QCPGraphData(t, value));
+            out.append(QCPGraphData(t, v));
         } else if (!changed) {
             changed = true;
             changeT = t;
@@ -143,24 +271,24 @@ struct TSteps {
         value = v;
     }
 
-    void closeColumn(QList<QPointF>& out)
+    void closeColumn()
     {
         if (!changed)
             return;
-        out.append(QPointF(changeT, from));
+        out.append(QCPGraphData(changeT, from));
         if (low != from && low != value)
-            out.append(QPointF(changeT, low));
+            out.append(QCPGraphData(changeT, low));
         if (high != from && high != value)
-            out.append(QPointF(changeT, high));
-        out.append(QPointF(changeT, value));
+            out.append(QCPGraphData(changeT, high));
+        out.append(QCPGraphData(changeT, value));
         changed = false;
     }
 
-    void finish(QList<QPointF>& out)
+    void finish()
     {
-        closeColumn(out);
-        if (started && (out.isEmpty() || out.last().x() != lastT))
-            out.append(QPointF(lastT, value));
+        closeColumn();
+        if (started && (out.isEmpty() || out.last().key != lastT))
+            out.append(QCPGraphData(lastT, value));
     }
 };
 
@@ -174,8 +302,28 @@ struct TExtent {
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
+    // The points at or after `from`: what lies inside the view. (The point
+    // before the left edge only leads the line in.)
+    void add(const TPoints& points, double from)
+    {
+        for (const QCPGraphData& p : points)
+            if (p.key >= from)
+                add(p.value);
+    }
     bool empty() const { return lo > hi; }
 };
+
+// The lines are thinned in model units and converted afterwards: every
+// display unit is a rising straight-line map of the model's, so each
+// column keeps the same smallest and largest samples, and a switch of units
+// converts a few points per pixel instead of the whole history.
+template <typename Convert>
+TPoints& Converted(TPoints& points, Convert convert)
+{
+    for (QCPGraphData& p : points)
+        p.value = convert(p.value);
+    return points;
+}
 
 struct TNiceRange {
     double lo, hi, step;
@@ -206,60 +354,31 @@ TNiceRange NiceRange(TExtent e, double fallbackLo, double fallbackHi, double min
 }
 
 // Tick intervals a value axis has room to label, about one per 24 pixels.
-int RoomForIntervals(const QChartView* view, double share = 1.0)
+int RoomForIntervals(const QCPAxisRect* rect, int fallbackHeight)
 {
-    qreal height = view->chart()->plotArea().height();
-    if (height < 10) // not laid out yet
-        height = view->height() - 50;
-    return std::clamp(int(height * share / 24), 2, 6);
+    const int height = rect->height() > 10 ? rect->height() : fallbackHeight;
+    return std::clamp(height / 24, 2, 6);
 }
 
-// Enough decimals to tell the ticks apart, no more.
-QString LabelFormat(double step)
+// Room above the highest and below the lowest tick, so a line at a round
+// value (a disc at 100 %) never runs along the plot's edge.
+constexpr double Headroom = 0.08;
+
+// Ticks every `step` from `origin`, labelled with enough decimals to tell
+// them apart; the range reaches a little beyond the outer ticks.
+void SetValueScale(QCPAxis* axis, double lo, double hi, double step, double origin = 0)
 {
-    return step >= 1 ? QStringLiteral("%.0f") : step >= 0.1 ? QStringLiteral("%.1f") : QStringLiteral("%.2f");
+    auto* ticker = static_cast<QCPAxisTickerFixed*>(axis->ticker().data());
+    ticker->setTickStep(step);
+    ticker->setTickOrigin(origin);
+    axis->setNumberPrecision(step >= 1 ? 0 : step >= 0.1 ? 1 : 2);
+    const double pad = (hi - lo) * Headroom;
+    axis->setRange(lo - pad, hi + pad);
 }
 
-// Sets only what changed: any change makes the chart lay out its axes and
-// lines anew, which costs more than drawing them.
-void SetScale(QValueAxis* axis, double lo, double hi, double anchor, double interval, const QString& format)
+void SetValueScale(QCPAxis* axis, const TNiceRange& r)
 {
-    // The axis makes a label for every tick at once: a new range under the
-    // old tick interval (say Pa under the ins.wg interval) would make
-    // thousands. So the coarser of the two ticks comes first.
-    const bool coarser = interval > axis->tickInterval();
-    if (coarser && axis->tickInterval() != interval)
-        axis->setTickInterval(interval);
-    if (axis->min() != lo || axis->max() != hi)
-        axis->setRange(lo, hi);
-    if (axis->tickInterval() != interval)
-        axis->setTickInterval(interval);
-    if (axis->tickAnchor() != anchor)
-        axis->setTickAnchor(anchor);
-    if (axis->tickType() != QValueAxis::TicksDynamic)
-        axis->setTickType(QValueAxis::TicksDynamic);
-    if (axis->labelFormat() != format)
-        axis->setLabelFormat(format);
-}
-
-// A range that starts and ends on a tick needs fewer changes: no anchor,
-// no interval.
-void SetFixedScale(QValueAxis* axis, double lo, double hi, double step, const QString& format)
-{
-    const int ticks = int(std::lround((hi - lo) / step)) + 1;
-    if (axis->tickType() != QValueAxis::TicksFixed)
-        axis->setTickType(QValueAxis::TicksFixed);
-    if (axis->min() != lo || axis->max() != hi)
-        axis->setRange(lo, hi);
-    if (axis->tickCount() != ticks)
-        axis->setTickCount(ticks);
-    if (axis->labelFormat() != format)
-        axis->setLabelFormat(format);
-}
-
-void SetFixedScale(QValueAxis* axis, const TNiceRange& r)
-{
-    SetFixedScale(axis, r.lo, r.hi, r.step, LabelFormat(r.step));
+    SetValueScale(axis, r.lo, r.hi, r.step);
 }
 
 // Time ticks on whole minutes and the like, at most six.
@@ -271,22 +390,128 @@ double TimeTickInterval(double span)
     return 3600.0 * std::ceil(span / 3600.0 / 6);
 }
 
-QLineSeries* LineSeries(const QString& name, const QColor& colour, qreal width, Qt::PenStyle style)
-{
-    auto* s = new QLineSeries();
-    s->setName(name);
-    QPen pen(colour, width, style);
-    pen.setCapStyle(Qt::FlatCap);
-    s->setPen(pen);
-    return s;
-}
-
 QFont PixelFont(int px, bool bold = false)
 {
     QFont f;
     f.setPixelSize(px);
     f.setBold(bold);
     return f;
+}
+
+QPen LinePen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, width, style);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// A plot with this window's look: white, a light grid, no interaction.
+QCustomPlot* NewPlot(QWidget* parent, const QString& name)
+{
+    auto* plot = new QCustomPlot(parent);
+    plot->setObjectName(name);
+    // Keys go to the window (F1), never into the plot.
+    plot->setFocusPolicy(Qt::NoFocus);
+    plot->setAutoAddPlottableToLegend(false);
+    plot->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);
+    plot->plotLayout()->clear();
+    plot->plotLayout()->setRowSpacing(0);
+    plot->setMinimumSize(300, 240);
+    return plot;
+}
+
+void StyleAxis(QCPAxis* axis)
+{
+    const QPen line(QColor(0x70, 0x70, 0x70), 1);
+    axis->setBasePen(line);
+    axis->setTickPen(line);
+    axis->setSubTicks(false);
+    axis->setTickLength(0, 3);
+    axis->setTickLabelFont(PixelFont(10));
+    axis->setLabelFont(PixelFont(10));
+    axis->setTickLabelPadding(2);
+    axis->setLabelPadding(2);
+    axis->setPadding(0);
+    axis->grid()->setPen(QPen(TrendColours::Grid, 1));
+    axis->grid()->setZeroLinePen(Qt::NoPen);
+}
+
+QCPAxisRect* AddRect(QCustomPlot* plot, QCPLayoutGrid* grid, int row, int column)
+{
+    auto* rect = new QCPAxisRect(plot);
+    grid->addElement(row, column, rect);
+    // Room on the right for the last time label, centred on the edge.
+    rect->setMinimumMargins(QMargins(0, 0, 14, 0));
+    for (QCPAxis* axis : rect->axes())
+        StyleAxis(axis);
+    rect->axis(QCPAxis::atLeft)->setTicker(QSharedPointer<QCPAxisTickerFixed>::create());
+    rect->axis(QCPAxis::atLeft)->setNumberFormat(QStringLiteral("f"));
+    // The time axes show only ticks and a grid where another chart below
+    // carries the labels; the caller turns them on.
+    rect->axis(QCPAxis::atBottom)->setTickLabels(false);
+    return rect;
+}
+
+QCPTextElement* AddTitle(QCustomPlot* plot, QCPLayoutGrid* grid, int row, int column, const QString& text,
+                         int px = 12, bool bold = true)
+{
+    auto* title = new QCPTextElement(plot, text, PixelFont(px, bold));
+    title->setMargins(QMargins(0, 3, 0, 1));
+    grid->addElement(row, column, title);
+    grid->setRowStretchFactor(row, 0.001);
+    return title;
+}
+
+QCPGraph* AddGraph(QCPAxisRect* rect, const QString& name, const QPen& pen)
+{
+    QCPGraph* graph = rect->parentPlot()->addGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+    graph->setName(name);
+    graph->setPen(pen);
+    // The window thins the history itself, to the pixel.
+    graph->setAdaptiveSampling(false);
+    return graph;
+}
+
+// The plot's first row: a bold title on the left, the key in one line on
+// the right. Both are drawn into a saved chart too.
+QCPLegend* AddHeader(QCustomPlot* plot, QCPTextElement*& title, const QString& text)
+{
+    auto* header = new QCPLayoutGrid;
+    plot->plotLayout()->addElement(0, 0, header);
+    plot->plotLayout()->setRowStretchFactor(0, 0.001);
+    title = new QCPTextElement(plot, text, PixelFont(13, true));
+    title->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setMargins(QMargins(6, 2, 6, 2));
+    header->addElement(0, 0, title);
+
+    auto* legend = new QCPLegend;
+    header->addElement(0, 1, legend);
+    header->setColumnStretchFactors({1.0, 0.001});
+    legend->setLayer(QStringLiteral("legend"));
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    legend->setBorderPen(Qt::NoPen);
+    legend->setBrush(Qt::NoBrush);
+    legend->setFont(PixelFont(11));
+    legend->setIconSize(22, 10);
+    legend->setColumnSpacing(10);
+    legend->setMargins(QMargins(4, 2, 4, 2));
+    return legend;
+}
+
+// Time axes that show the same seconds, with one ticker for all.
+void ShareTimeTicks(const std::vector<QCPAxis*>& axes)
+{
+    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+    for (QCPAxis* axis : axes)
+        axis->setTicker(ticker);
+}
+
+template <size_t N>
+void SetTimeScale(const std::array<QCPAxis*, N>& axes, double x0, double x1)
+{
+    for (QCPAxis* axis : axes)
+        axis->setRange(x0, x1);
+    static_cast<QCPAxisTickerFixed*>(axes[0]->ticker().data())->setTickStep(TimeTickInterval(x1 - x0));
 }
 
 } // namespace
@@ -310,141 +535,165 @@ TTrendsWindow::TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, Q
     Redraw();
 }
 
-QChartView* TTrendsWindow::AddChart(const QString& title, QValueAxis*& valueAxis, QValueAxis*& timeAxis)
+void TTrendsWindow::CreateRoomsPlot()
 {
-    auto* chart = new QChart();
-    chart->setTitle(title);
-    chart->setTitleFont(PixelFont(12, true));
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 6, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    Plot = NewPlot(this, QStringLiteral("Plot"));
+    QCPLayoutGrid* layout = Plot->plotLayout();
 
-    timeAxis = new QValueAxis();
-    timeAxis->setLabelsFont(PixelFont(10));
-    timeAxis->setTitleFont(PixelFont(10));
-    chart->addAxis(timeAxis, Qt::AlignBottom);
+    // The system shown and the rooms' colours.
+    Legend = AddHeader(Plot, SystemTitle, QString());
 
-    valueAxis = new QValueAxis();
-    valueAxis->setLabelsFont(PixelFont(10));
-    valueAxis->setTitleFont(PixelFont(10));
-    chart->addAxis(valueAxis, Qt::AlignLeft);
+    AddTitle(Plot, layout, 1, 0, QStringLiteral("Room Temperatures  (dashed: setpoint)"));
+    TemperatureRect = AddRect(Plot, layout, 2, 0);
+    LaneRect = AddRect(Plot, layout, 3, 0);
+    layout->setRowStretchFactor(3, 0.001);
+    DiscTitle = AddTitle(Plot, layout, 4, 0, QString());
+    DiscRect = AddRect(Plot, layout, 5, 0);
 
-    // Hairline grid and axis lines: the painter's fastest lines.
-    for (QValueAxis* axis : {timeAxis, valueAxis}) {
-        QPen grid = axis->gridLinePen();
-        grid.setCosmetic(true);
-        axis->setGridLinePen(grid);
-        QPen line = axis->linePen();
-        line.setCosmetic(true);
-        axis->setLinePen(line);
+    auto* plant = new QCPLayoutGrid;
+    plant->setRowSpacing(0);
+    plant->setColumnSpacing(12);
+    layout->addElement(6, 0, plant);
+    AddTitle(Plot, plant, 0, 0, QStringLiteral("Fan Speed"));
+    AddTitle(Plot, plant, 0, 1, QStringLiteral("Fan Pressure"));
+    FanRect = AddRect(Plot, plant, 1, 0);
+    PressureRect = AddRect(Plot, plant, 1, 1);
+    AddTitle(Plot, plant, 2, 0, QStringLiteral("Energy Consumption"));
+    AddTitle(Plot, plant, 2, 1, QStringLiteral("Supply Temperature"));
+    EnergyRect = AddRect(Plot, plant, 3, 0);
+    SupplyRect = AddRect(Plot, plant, 3, 1);
+    layout->setRowStretchFactor(2, 5);
+    layout->setRowStretchFactor(5, 3.5);
+    layout->setRowStretchFactor(6, 7);
+
+    // Left and right edges line up down the window.
+    auto* left = new QCPMarginGroup(Plot);
+    auto* right = new QCPMarginGroup(Plot);
+    auto* middleLeft = new QCPMarginGroup(Plot);
+    auto* middleRight = new QCPMarginGroup(Plot);
+    for (QCPAxisRect* r : {TemperatureRect, LaneRect, DiscRect, FanRect, EnergyRect})
+        r->setMarginGroup(QCP::msLeft, left);
+    for (QCPAxisRect* r : {TemperatureRect, LaneRect, DiscRect, PressureRect, SupplyRect})
+        r->setMarginGroup(QCP::msRight, right);
+    for (QCPAxisRect* r : {FanRect, EnergyRect})
+        r->setMarginGroup(QCP::msRight, middleLeft);
+    for (QCPAxisRect* r : {PressureRect, SupplyRect})
+        r->setMarginGroup(QCP::msLeft, middleRight);
+
+    // The heating lane: four narrow lanes, Left Room on top, straight
+    // under the temperatures and on their time axis.
+    LaneRect->setAutoMargins(QCP::msLeft | QCP::msRight);
+    LaneRect->setMargins(QMargins(0, 2, 0, 2));
+    LaneRect->setMinimumSize(0, 4 * 8);
+    LaneRect->setMaximumSize(QWIDGETSIZE_MAX, 4 * 8);
+    QCPAxis* laneAxis = LaneRect->axis(QCPAxis::atLeft);
+    laneAxis->setRange(0, 4);
+    laneAxis->setTicks(false);
+    laneAxis->setLabel(QStringLiteral("Heat on"));
+    LaneRect->axis(QCPAxis::atBottom)->setTickLength(0, 0);
+    TemperatureRect->axis(QCPAxis::atBottom)->setTickLength(0, 0);
+
+    TimeAxes = {TemperatureRect->axis(QCPAxis::atBottom), LaneRect->axis(QCPAxis::atBottom),
+                DiscRect->axis(QCPAxis::atBottom),        FanRect->axis(QCPAxis::atBottom),
+                PressureRect->axis(QCPAxis::atBottom),    EnergyRect->axis(QCPAxis::atBottom),
+                SupplyRect->axis(QCPAxis::atBottom)};
+    ShareTimeTicks({TimeAxes.begin(), TimeAxes.end()});
+    // The charts above the labelled ones carry the same times.
+    for (QCPAxis* axis : {DiscRect->axis(QCPAxis::atBottom), EnergyRect->axis(QCPAxis::atBottom),
+                          SupplyRect->axis(QCPAxis::atBottom)})
+        axis->setTickLabels(true);
+    DiscRect->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("Seconds since start"));
+
+    TemperatureAxis = TemperatureRect->axis(QCPAxis::atLeft);
+    DiscAxis = DiscRect->axis(QCPAxis::atLeft);
+    FanAxis = FanRect->axis(QCPAxis::atLeft);
+    PressureAxis = PressureRect->axis(QCPAxis::atLeft);
+    EnergyAxis = EnergyRect->axis(QCPAxis::atLeft);
+    SupplyAxis = SupplyRect->axis(QCPAxis::atLeft);
+    DiscAxis->setLabel(QStringLiteral("%"));
+    FanAxis->setLabel(QStringLiteral("RPM"));
+
+    // Setpoints under the temperatures, so the solid lines lie on top.
+    for (size_t i = 0; i < 4; ++i) {
+        const QColor c = TrendColours::Room[i];
+        // One pixel: a wider dashed pen costs more to draw than all the
+        // solid lines together.
+        SetpointSeries[i] = AddGraph(TemperatureRect, RoomNames[i] + QStringLiteral(" setpoint"), LinePen(c, 1.0, Qt::DashLine));
     }
+    for (size_t i = 0; i < 4; ++i) {
+        const QColor c = TrendColours::Room[i];
+        TemperatureSeries[i] = AddGraph(TemperatureRect, RoomNames[i], LinePen(c, 2.0));
+        TemperatureSeries[i]->addToLegend(Legend);
+        DiscSeries[i] = AddGraph(DiscRect, RoomNames[i], LinePen(c, 2.0));
 
-    auto* view = new QChartView(chart, this);
-    view->setRenderHint(QPainter::Antialiasing);
-    // Keys go to the window (F1), never into the chart.
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setMinimumSize(200, 110);
-    return view;
+        HeatingBands[i] = new THeatingBand(LaneRect->axis(QCPAxis::atBottom), laneAxis);
+        HeatingBands[i]->setName(RoomNames[i] + QStringLiteral(" heating"));
+        QColor fill = c;
+        fill.setAlpha(TrendColours::BandAlpha);
+        HeatingBands[i]->setBrush(fill);
+        const double lane = 3.0 - double(i);
+        HeatingBands[i]->SetLane(lane + 0.12, lane + 0.88);
+    }
+    FanSeries = AddGraph(FanRect, QStringLiteral("Fan Speed"), LinePen(TrendColours::Plant, 1.5));
+    PressureSeries = AddGraph(PressureRect, QStringLiteral("Fan Pressure"), LinePen(TrendColours::Plant, 1.5));
+    EnergySeries = AddGraph(EnergyRect, QStringLiteral("Energy Consumption"), LinePen(TrendColours::Plant, 1.5));
+    SupplySeries = AddGraph(SupplyRect, QStringLiteral("Supply Temperature"), LinePen(TrendColours::Supply, 1.5));
+}
+
+void TTrendsWindow::CreateComparePlot()
+{
+    ComparePlot = NewPlot(this, QStringLiteral("ComparePlot"));
+    QCPLayoutGrid* layout = ComparePlot->plotLayout();
+
+    QCPTextElement* title = nullptr;
+    CompareLegend = AddHeader(ComparePlot, title, QStringLiteral("Both Systems on the Same Inputs"));
+
+    AddTitle(ComparePlot, layout, 1, 0, QStringLiteral("Energy Consumption  (dashed: average over the span shown)"));
+    CompareEnergyRect = AddRect(ComparePlot, layout, 2, 0);
+    AddTitle(ComparePlot, layout, 3, 0, QStringLiteral("Fan Pressure"));
+    ComparePressureRect = AddRect(ComparePlot, layout, 4, 0);
+    CompareAverages = AddTitle(ComparePlot, layout, 5, 0, QString(), 12, false);
+    CompareAverages->setMargins(QMargins(6, 8, 6, 2));
+    CompareSaving = AddTitle(ComparePlot, layout, 6, 0, QString(), 15, true);
+    CompareSaving->setMargins(QMargins(6, 2, 6, 6));
+    layout->setRowStretchFactor(2, 3);
+    layout->setRowStretchFactor(4, 2);
+
+    auto* left = new QCPMarginGroup(ComparePlot);
+    auto* right = new QCPMarginGroup(ComparePlot);
+    for (QCPAxisRect* r : {CompareEnergyRect, ComparePressureRect}) {
+        r->setMarginGroup(QCP::msLeft, left);
+        r->setMarginGroup(QCP::msRight, right);
+    }
+    CompareTimeAxes = {CompareEnergyRect->axis(QCPAxis::atBottom), ComparePressureRect->axis(QCPAxis::atBottom)};
+    ShareTimeTicks({CompareTimeAxes.begin(), CompareTimeAxes.end()});
+    CompareTimeAxes[1]->setTickLabels(true);
+    CompareTimeAxes[1]->setLabel(QStringLiteral("Seconds since start"));
+    CompareEnergyAxis = CompareEnergyRect->axis(QCPAxis::atLeft);
+    ComparePressureAxis = ComparePressureRect->axis(QCPAxis::atLeft);
+
+    for (size_t s = 0; s < 2; ++s) {
+        const QColor c = TrendColours::System[s];
+        CompareAverage[s] = AddGraph(CompareEnergyRect, SystemNames[s] + QStringLiteral(" average"),
+                                     LinePen(c, 1.5, Qt::DashLine));
+        CompareEnergy[s] = AddGraph(CompareEnergyRect, SystemNames[s], LinePen(c, 2.0));
+        CompareEnergy[s]->addToLegend(CompareLegend);
+        ComparePressure[s] = AddGraph(ComparePressureRect, SystemNames[s], LinePen(c, 2.0));
+    }
 }
 
 void TTrendsWindow::CreateControls()
 {
-    auto* top = new QHBoxLayout();
-    for (int i = 0; i < 4; ++i) {
-        QPixmap swatch(22, 12);
-        swatch.fill(TrendColours::Room[size_t(i)]);
-        LegendSwatches[size_t(i)] = new QLabel(this);
-        LegendSwatches[size_t(i)]->setObjectName(QStringLiteral("LegendSwatch%1").arg(i));
-        LegendSwatches[size_t(i)]->setPixmap(swatch);
-        LegendNames[size_t(i)] = new QLabel(RoomNames[size_t(i)], this);
-        LegendNames[size_t(i)]->setObjectName(QStringLiteral("LegendName%1").arg(i));
-        top->addWidget(LegendSwatches[size_t(i)]);
-        top->addWidget(LegendNames[size_t(i)]);
-        top->addSpacing(12);
-    }
-    top->addStretch(1);
-    LblSystem = new QLabel(this);
-    LblSystem->setObjectName(QStringLiteral("LblSystem"));
-    QFont bold = LblSystem->font();
-    bold.setBold(true);
-    LblSystem->setFont(bold);
-    top->addWidget(LblSystem);
-
-    QValueAxis* timeAxis = nullptr;
-    TemperatureView = AddChart(QString(), TemperatureAxis, timeAxis);
-    TimeAxes[0] = timeAxis;
-    DiscView = AddChart(QString(), DiscAxis, timeAxis);
-    TimeAxes[1] = timeAxis;
-    FanView = AddChart(QStringLiteral("Fan Speed"), FanAxis, timeAxis);
-    TimeAxes[2] = timeAxis;
-    PressureView = AddChart(QStringLiteral("Fan Pressure"), PressureAxis, timeAxis);
-    TimeAxes[3] = timeAxis;
-    EnergyView = AddChart(QStringLiteral("Energy Consumption"), EnergyAxis, timeAxis);
-    TimeAxes[4] = timeAxis;
-    SupplyView = AddChart(QStringLiteral("Supply Temperature"), SupplyAxis, timeAxis);
-    TimeAxes[5] = timeAxis;
-    TemperatureView->setObjectName(QStringLiteral("TemperatureView"));
-    DiscView->setObjectName(QStringLiteral("DiscView"));
-    FanView->setObjectName(QStringLiteral("FanView"));
-    PressureView->setObjectName(QStringLiteral("PressureView"));
-    EnergyView->setObjectName(QStringLiteral("EnergyView"));
-    SupplyView->setObjectName(QStringLiteral("SupplyView"));
-    // One title for all the time axes: the small charts need their height
-    // for the labels.
-    TimeAxes[1]->setTitleText(QStringLiteral("Seconds since start"));
-    // The chart below carries the same times; fewer labels also paint faster.
-    for (int i : {0, 2, 3})
-        TimeAxes[size_t(i)]->setLabelsVisible(false);
-
-    auto attach = [](QChartView* view, QAbstractSeries* s, QValueAxis* x, QValueAxis* y) {
-        view->chart()->addSeries(s);
-        s->attachAxis(x);
-        s->attachAxis(y);
-    };
-
-    // Heating bands first, so the lines lie on top of them.
-    for (int i = 0; i < 4; ++i) {
-        const QColor c = TrendColours::Room[size_t(i)];
-        auto* upper = new QLineSeries();
-        auto* lower = new QLineSeries();
-        auto* band = new QAreaSeries(upper, lower);
-        // An area series does not own its edges; they go with it.
-        upper->setParent(band);
-        lower->setParent(band);
-        band->setName(RoomNames[size_t(i)] + QStringLiteral(" heating"));
-        QColor fill = c;
-        fill.setAlpha(TrendColours::BandAlpha);
-        band->setBrush(fill);
-        band->setPen(Qt::NoPen);
-        HeatingBands[size_t(i)] = band;
-        attach(TemperatureView, band, TimeAxes[0], TemperatureAxis);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const QColor c = TrendColours::Room[size_t(i)];
-        const QString& room = RoomNames[size_t(i)];
-        SetpointSeries[size_t(i)] = LineSeries(room + QStringLiteral(" setpoint"), c, 1.5, Qt::DashLine);
-        attach(TemperatureView, SetpointSeries[size_t(i)], TimeAxes[0], TemperatureAxis);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const QColor c = TrendColours::Room[size_t(i)];
-        const QString& room = RoomNames[size_t(i)];
-        TemperatureSeries[size_t(i)] = LineSeries(room, c, 2.0, Qt::SolidLine);
-        attach(TemperatureView, TemperatureSeries[size_t(i)], TimeAxes[0], TemperatureAxis);
-        DiscSeries[size_t(i)] = LineSeries(room, c, 2.0, Qt::SolidLine);
-        attach(DiscView, DiscSeries[size_t(i)], TimeAxes[1], DiscAxis);
-    }
-    FanSeries = LineSeries(QStringLiteral("Fan Speed"), TrendColours::Plant, 1.5, Qt::SolidLine);
-    attach(FanView, FanSeries, TimeAxes[2], FanAxis);
-    PressureSeries = LineSeries(QStringLiteral("Fan Pressure"), TrendColours::Plant, 1.5, Qt::SolidLine);
-    attach(PressureView, PressureSeries, TimeAxes[3], PressureAxis);
-    EnergySeries = LineSeries(QStringLiteral("Energy Consumption"), TrendColours::Plant, 1.5, Qt::SolidLine);
-    attach(EnergyView, EnergySeries, TimeAxes[4], EnergyAxis);
-    SupplySeries = LineSeries(QStringLiteral("Supply Temperature"), TrendColours::Supply, 1.5, Qt::SolidLine);
-    attach(SupplyView, SupplySeries, TimeAxes[5], SupplyAxis);
-
-    DiscAxis->setTitleText(QStringLiteral("%"));
-    FanAxis->setTitleText(QStringLiteral("RPM"));
+    CreateRoomsPlot();
+    CreateComparePlot();
+    Views = new QTabWidget(this);
+    Views->setObjectName(QStringLiteral("Views"));
+    Views->setDocumentMode(true);
+    Views->addTab(Plot, QStringLiteral("R&ooms and Plant"));
+    Views->addTab(ComparePlot, QStringLiteral("&Compare Systems"));
+    Views->setTabToolTip(RoomsView, QStringLiteral("The rooms and the plant of the system the main window shows"));
+    Views->setTabToolTip(CompareView, QStringLiteral("Energy and fan pressure of both systems, and the saving"));
+    connect(Views, &QTabWidget::currentChanged, this, &TTrendsWindow::ViewsChange);
 
     auto* bottom = new QHBoxLayout();
     auto* spanLabel = new QLabel(QStringLiteral("Time &span:"), this);
@@ -457,6 +706,9 @@ void TTrendsWindow::CreateControls()
     BtnPause = new QPushButton(QStringLiteral("&Pause"), this);
     BtnPause->setObjectName(QStringLiteral("BtnPause"));
     BtnPause->setToolTip(QStringLiteral("Hold the view; the recording goes on"));
+    BtnSaveChart = new QPushButton(QStringLiteral("Save C&hart…"), this);
+    BtnSaveChart->setObjectName(QStringLiteral("BtnSaveChart"));
+    BtnSaveChart->setToolTip(QStringLiteral("Save the view as a PNG picture or a PDF page for handouts"));
     BtnExport = new QPushButton(QStringLiteral("&Export CSV…"), this);
     BtnExport->setObjectName(QStringLiteral("BtnExport"));
     BtnExport->setToolTip(QStringLiteral("Save the history of both systems as corvair-sim writes it"));
@@ -464,38 +716,31 @@ void TTrendsWindow::CreateControls()
     bottom->addWidget(ComboSpan);
     bottom->addWidget(BtnPause);
     bottom->addStretch(1);
+    bottom->addWidget(BtnSaveChart);
     bottom->addWidget(BtnExport);
     connect(ComboSpan, &QComboBox::currentIndexChanged, this, &TTrendsWindow::ComboSpanChange);
     connect(BtnPause, &QPushButton::clicked, this, &TTrendsWindow::PauseClick);
+    connect(BtnSaveChart, &QPushButton::clicked, this, &TTrendsWindow::SaveChartClick);
     connect(BtnExport, &QPushButton::clicked, this, &TTrendsWindow::ExportClick);
-
-    auto* plant = new QGridLayout();
-    plant->setSpacing(2);
-    plant->addWidget(FanView, 0, 0);
-    plant->addWidget(PressureView, 0, 1);
-    plant->addWidget(EnergyView, 1, 0);
-    plant->addWidget(SupplyView, 1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(2);
-    layout->addLayout(top);
-    layout->addWidget(TemperatureView, 5);
-    layout->addWidget(DiscView, 4);
-    layout->addLayout(plant, 5);
+    layout->setSpacing(4);
+    layout->addWidget(Views, 1);
     layout->addLayout(bottom);
 }
 
 void TTrendsWindow::UpdateTexts()
 {
-    LblSystem->setText(FHighPressure ? QStringLiteral("High Pressure System") : QStringLiteral("Low Pressure System"));
-    TemperatureView->chart()->setTitle(QStringLiteral("Room Temperatures  (dashed: setpoint, band: heat on)"));
-    DiscView->chart()->setTitle(FHighPressure ? QStringLiteral("VAV Box Opening") : QStringLiteral("Control Disc Opening"));
+    SystemTitle->setText(SystemNames[FHighPressure ? 1 : 0]);
+    DiscTitle->setText(FHighPressure ? QStringLiteral("VAV Box Opening") : QStringLiteral("Control Disc Opening"));
     const QString degrees = FMetric ? QStringLiteral("°C") : QStringLiteral("°F");
-    TemperatureAxis->setTitleText(QStringLiteral("Temperature (%1)").arg(degrees));
-    SupplyAxis->setTitleText(degrees);
-    PressureAxis->setTitleText(FMetric ? QStringLiteral("Pa") : QStringLiteral("ins.wg"));
-    EnergyAxis->setTitleText(FMetric ? QStringLiteral("kW") : QStringLiteral("Hp"));
+    TemperatureAxis->setLabel(QStringLiteral("Temperature (%1)").arg(degrees));
+    SupplyAxis->setLabel(degrees);
+    PressureAxis->setLabel(PressureUnit(FMetric));
+    EnergyAxis->setLabel(EnergyUnit(FMetric));
+    ComparePressureAxis->setLabel(PressureUnit(FMetric));
+    CompareEnergyAxis->setLabel(EnergyUnit(FMetric));
     // The centre-right room shares the centre-left room's VAV box and
     // thermostat in the high-pressure system, as in the main window.
     SetpointSeries[2]->setVisible(!FHighPressure);
@@ -520,240 +765,231 @@ void TTrendsWindow::SyncWithMainWindow()
         Redraw();
 }
 
-int TTrendsWindow::BucketCount() const
+TTrendsWindow::TView TTrendsWindow::View() const
 {
-    const qreal plot = TemperatureView->chart()->plotArea().width();
-    const int width = plot > 20 ? int(plot) : TemperatureView->width() - 60;
-    return std::clamp(width / 2, 100, 2000);
+    return Views->currentIndex() == CompareView ? CompareView : RoomsView;
 }
 
-void TTrendsWindow::Redraw()
+void TTrendsWindow::SetView(TView view)
+{
+    Views->setCurrentIndex(view);
+}
+
+QCustomPlot* TTrendsWindow::CurrentPlot() const
+{
+    return View() == CompareView ? ComparePlot : Plot;
+}
+
+void TTrendsWindow::UpdateTimeRange()
 {
     const int count = FRecorder.Count();
     const double last = count ? FRecorder.Last().Time : 0.0;
     const double end = FPaused ? FPausedAt : last;
     const int span = SpanSeconds[size_t(std::clamp(ComboSpan->currentIndex(), 0, 3))];
-    // The time axis moves on in steps of a quarter of its tick interval,
-    // not with every sample: each move makes every chart lay out its axes
-    // again, which costs more than drawing the lines.
-    const double oldest = count ? std::floor(FRecorder.At(0).Time) : 0.0;
-    const double interval = TimeTickInterval(span > 0 ? span : std::max(end - oldest, 60.0));
-    const double quantum = interval / 4;
-    const double stepEnd = std::ceil(end / quantum) * quantum;
-    double x0 = 0;
-    double x1 = 0;
+    // The axis ends at the newest sample, so the lines reach the right edge;
+    // a history shorter than the span grows into it from the left.
     if (span > 0) {
-        x1 = std::max(double(span), stepEnd);
-        x0 = x1 - span;
+        FViewEnd = std::max(double(span), end);
+        FViewStart = FViewEnd - span;
     } else {
-        x0 = oldest;
-        x1 = std::max(stepEnd, x0 + 60.0);
+        FViewStart = count ? FRecorder.At(0).Time : 0.0;
+        FViewEnd = std::max(end, FViewStart + 60.0);
     }
-    FViewStart = x0;
-    FViewEnd = x1;
+    FDataEnd = end;
+}
 
-    // The sample just before the range too, so the lines reach the left
-    // edge; nothing after the end (a paused view stays as it was).
-    int first = FRecorder.FirstAtOrAfter(x0);
-    if (first > 0)
-        --first;
-    const int stop = FRecorder.FirstAtOrAfter(std::nextafter(end, std::numeric_limits<double>::infinity()));
+void TTrendsWindow::Redraw()
+{
+    UpdateTimeRange();
+    if (View() == CompareView)
+        RedrawCompare();
+    else
+        RedrawRooms();
+}
 
-    const int buckets = BucketCount();
-    const bool decimate = stop - first > 2 * buckets;
-    const double bucketWidth = (x1 - x0) / buckets;
+
+void TTrendsWindow::RedrawRooms()
+{
+    const double x0 = FViewStart;
+    const double x1 = FViewEnd;
+    const TSampleRange range = SamplesToDraw(FRecorder, x0, x1, FDataEnd, PlotWidth(TemperatureRect, Plot));
+    const bool thin = range.thin;
     const int system = FHighPressure ? TTrendRecorder::High : TTrendRecorder::Low;
     const double fanFactor = FHighPressure ? 1.5 : 1.0;
     const bool metric = FMetric;
 
-    enum { Temp0 = 0, Disc0 = 4, Fan = 8, Pressure = 9, Energy = 10, Continuous = 11 };
-    enum { Setpoint0 = 0, Heat0 = 4, Supply = 8, Stepped = 9 };
-    std::array<TMinMax, Continuous> minMax;
-    std::array<TSteps, Stepped> steps;
-    std::array<QList<QPointF>, Continuous> lines;
-    std::array<QList<QPointF>, Stepped> stepLines;
-    const int expected = decimate ? 2 * buckets + 4 : stop - first;
-    for (auto& l : lines)
-        l.reserve(expected);
+    enum { Temp0 = 0, Disc0 = 4, Fan = 8, Pressure = 9, Energy = 10, LineCount = 11 };
+    enum { Setpoint0 = 0, Supply = 4, StepCount = 5 };
+    TLines lines(LineCount, range, x0);
+    std::array<TSteps, StepCount> steps;
+    // Heating stretches closer than a column join, so a room that cycles
+    // fast costs one rectangle per column at most.
+    std::vector<THeatingIntervals> heating(4, THeatingIntervals(thin ? range.columnWidth : 0.0));
 
-    TExtent tempExtent, fanExtent, pressureExtent, energyExtent;
-    const bool setpointShown[4] = {true, true, !FHighPressure, true};
-
-    // Heating, thinned: a column is shaded when the room heated at any
-    // moment within it, so a short burst still shows.
-    std::array<bool, 4> heatInColumn{};
-    double columnStart = 0;
-    auto closeColumn = [&] {
-        for (int j = 0; j < Continuous; ++j)
-            minMax[size_t(j)].flush(lines[size_t(j)]);
-        for (int j = 0; j < Stepped; ++j) {
-            if (j >= Heat0 && j < Heat0 + 4)
-                steps[size_t(j)].add(columnStart, heatInColumn[size_t(j - Heat0)] ? 1.0f : 0.0f, false,
-                                     stepLines[size_t(j)]);
-            else
-                steps[size_t(j)].closeColumn(stepLines[size_t(j)]);
-        }
-        heatInColumn = {};
-    };
-
-    int bucket = -1;
-    for (int k = first; k < stop; ++k) {
+    for (int k = range.first; k < range.stop; ++k) {
         const TTrendSample& sample = FRecorder.At(k);
         const TTrendSystemSample& s = sample.System[system];
         const sim::CsvRow& v = s.Values;
         const double t = sample.Time;
 
-        if (decimate) {
-            const int b = std::clamp(int((t - x0) / bucketWidth), 0, buckets - 1);
-            if (b != bucket) {
-                if (bucket >= 0)
-                    closeColumn();
-                bucket = b;
-                columnStart = t;
-            }
-        }
-
-        float values[Continuous];
+        if (lines.Begin(t))
+            for (TSteps& st : steps)
+                st.closeColumn();
         for (int i = 0; i < 4; ++i) {
-            values[Temp0 + i] = ShownTemperature(v.temp[i], metric);
-            values[Disc0 + i] = v.disc[i];
+            lines.Add(Temp0 + i, v.temp[i]);
+            lines.Add(Disc0 + i, v.disc[i]);
+            steps[size_t(Setpoint0 + i)].add(t, float(s.Setpoint[i]), thin);
+            heating[size_t(i)].Add(t, v.heat[i]);
         }
-        values[Fan] = float(fanFactor * v.fan);
-        values[Pressure] = ShownPressure(v.duct, metric);
-        values[Energy] = ShownEnergy(v.energy, metric);
-        for (int j = 0; j < Continuous; ++j) {
-            if (decimate)
-                minMax[size_t(j)].add(t, values[j]);
-            else
-                lines[size_t(j)].append(QPointF(t, values[j]));
-        }
-
-        float setpoints[4];
-        for (int i = 0; i < 4; ++i) {
-            setpoints[i] = ShownTemperature(s.Setpoint[i], metric);
-            steps[size_t(Setpoint0 + i)].add(t, setpoints[i], decimate, stepLines[size_t(Setpoint0 + i)]);
-            if (decimate)
-                heatInColumn[size_t(i)] = heatInColumn[size_t(i)] || v.heat[i];
-            else
-                steps[size_t(Heat0 + i)].add(t, v.heat[i] ? 1.0f : 0.0f, false, stepLines[size_t(Heat0 + i)]);
-        }
-        const float supply = ShownTemperature(v.supply, metric);
-        steps[Supply].add(t, supply, decimate, stepLines[Supply]);
-
-        // Axis ranges from what lies inside the view.
-        if (t >= x0) {
-            for (int i = 0; i < 4; ++i) {
-                tempExtent.add(values[Temp0 + i]);
-                if (setpointShown[i])
-                    tempExtent.add(setpoints[i]);
-            }
-            fanExtent.add(values[Fan]);
-            pressureExtent.add(values[Pressure]);
-            energyExtent.add(values[Energy]);
-        }
+        lines.Add(Fan, v.fan);
+        lines.Add(Pressure, v.duct);
+        lines.Add(Energy, v.energy);
+        steps[Supply].add(t, v.supply, thin);
     }
-    if (decimate && bucket >= 0) {
-        closeColumn();
-        // The heating steps end with the newest sample.
-        const double lastT = FRecorder.At(stop - 1).Time;
-        for (int i = 0; i < 4; ++i)
-            steps[size_t(Heat0 + i)].lastT = lastT;
-    }
-    for (int j = 0; j < Continuous; ++j) {
-        TMinMax& m = minMax[size_t(j)];
-        QList<QPointF>& l = lines[size_t(j)];
-        m.flush(l);
-        if (decimate && !l.isEmpty() && l.last().x() != m.lastT)
-            l.append(QPointF(m.lastT, m.last));
-    }
-    for (int j = 0; j < Stepped; ++j)
-        steps[size_t(j)].finish(stepLines[size_t(j)]);
 
-    // Every change of an axis makes the chart lay out all its series again,
-    // so the series are emptied first and filled once, after the axes.
-    std::vector<QLineSeries*> all(TemperatureSeries.begin(), TemperatureSeries.end());
-    all.insert(all.end(), SetpointSeries.begin(), SetpointSeries.end());
-    all.insert(all.end(), DiscSeries.begin(), DiscSeries.end());
-    for (QAreaSeries* band : HeatingBands) {
-        all.push_back(band->upperSeries());
-        all.push_back(band->lowerSeries());
-    }
-    all.insert(all.end(), {FanSeries, PressureSeries, EnergySeries, SupplySeries});
-    for (QLineSeries* series : all)
-        if (series->count())
-            series->clear();
-
-    // Where many samples share each column the lines become nearly upright
-    // strokes two pixels apart: smoothing shows little there and costs most
-    // of the painting, and one-pixel lines are what the painter draws
-    // fastest.
-    const bool dense = decimate && stop - first > 6 * buckets;
-    for (QChartView* view : {TemperatureView, DiscView, FanView, PressureView, EnergyView, SupplyView})
-        if (view->renderHints().testFlag(QPainter::Antialiasing) == dense)
-            view->setRenderHint(QPainter::Antialiasing, !dense);
-    auto setWidth = [dense](QLineSeries* series, qreal full) {
-        const qreal width = dense ? 1.0 : full;
-        if (series->pen().widthF() != width) {
-            QPen pen = series->pen();
-            pen.setWidthF(width);
-            series->setPen(pen);
-        }
-    };
+    lines.Finish();
+    for (TSteps& st : steps)
+        st.finish();
+    auto temperature = [metric](double c) { return ShownTemperature(c, metric); };
+    TExtent tempExtent, fanExtent, pressureExtent, energyExtent;
     for (int i = 0; i < 4; ++i) {
-        setWidth(TemperatureSeries[size_t(i)], 2.0);
-        setWidth(DiscSeries[size_t(i)], 2.0);
+        tempExtent.add(Converted(lines.Line(Temp0 + i), temperature), x0);
+        const TPoints& setpoint = Converted(steps[size_t(Setpoint0 + i)].out, temperature);
+        // The centre-right room shares the centre-left's thermostat in the
+        // high-pressure system; its own setpoint is not drawn there.
+        if (i != 2 || !FHighPressure)
+            tempExtent.add(setpoint, x0);
     }
-    for (QLineSeries* series : {FanSeries, PressureSeries, EnergySeries})
-        setWidth(series, 1.5);
+    fanExtent.add(Converted(lines.Line(Fan), [fanFactor](double rpm) { return float(fanFactor * rpm); }), x0);
+    pressureExtent.add(Converted(lines.Line(Pressure), [metric](double pa) { return ShownPressure(pa, metric); }), x0);
+    energyExtent.add(Converted(lines.Line(Energy), [metric](double kw) { return ShownEnergy(kw, metric); }), x0);
+    Converted(steps[Supply].out, temperature);
 
-    for (QValueAxis* axis : TimeAxes)
-        SetScale(axis, x0, x1, 0.0, interval, QStringLiteral("%.0f"));
+    SetTimeScale(TimeAxes, x0, x1);
 
-    // Temperatures on round numbers, with a strip below them for the four
-    // heating bands, one lane per room; the ticks stay on the round numbers.
-    constexpr double laneShare = 0.16;
-    const TNiceRange temp = NiceRange(tempExtent, ShownTemperature(15, metric), ShownTemperature(29, metric),
-                                      metric ? 2.0 : 4.0, RoomForIntervals(TemperatureView, 1 - laneShare));
-    const double lanes = laneShare / (1 - laneShare) * (temp.hi - temp.lo);
-    const double laneBottom = temp.lo - lanes;
-    SetScale(TemperatureAxis, laneBottom, temp.hi, temp.lo, temp.step, LabelFormat(temp.step));
-
-    SetFixedScale(FanAxis, NiceRange(fanExtent, 700 * fanFactor, 1800 * fanFactor, 100, RoomForIntervals(FanView)));
-    SetFixedScale(PressureAxis, NiceRange(pressureExtent, ShownPressure(100, metric), ShownPressure(600, metric),
-                                     metric ? 20.0 : 0.1, RoomForIntervals(PressureView)));
-    SetFixedScale(EnergyAxis,
-                  NiceRange(energyExtent, ShownEnergy(1, metric), ShownEnergy(11, metric), 1.0, RoomForIntervals(EnergyView)));
+    const int chartHeight = Plot->height() / 6;
+    SetValueScale(TemperatureAxis, NiceRange(tempExtent, ShownTemperature(15, metric), ShownTemperature(29, metric),
+                                             metric ? 2.0 : 4.0, RoomForIntervals(TemperatureRect, 2 * chartHeight)));
+    SetValueScale(FanAxis, NiceRange(fanExtent, 700 * fanFactor, 1800 * fanFactor, 100,
+                                     RoomForIntervals(FanRect, chartHeight)));
+    SetValueScale(PressureAxis, NiceRange(pressureExtent, ShownPressure(100, metric), ShownPressure(600, metric),
+                                          metric ? 20.0 : 0.1, RoomForIntervals(PressureRect, chartHeight)));
+    SetValueScale(EnergyAxis, NiceRange(energyExtent, ShownEnergy(1, metric), ShownEnergy(11, metric), 1.0,
+                                        RoomForIntervals(EnergyRect, chartHeight)));
     // Only two supply temperatures exist (15 and 26 °C); keep both in view.
-    const bool roomySupply = RoomForIntervals(SupplyView) >= 4;
+    const bool roomySupply = RoomForIntervals(SupplyRect, chartHeight) >= 4;
     if (metric)
-        SetFixedScale(SupplyAxis, 10, 30, roomySupply ? 5 : 10, QStringLiteral("%.0f"));
+        SetValueScale(SupplyAxis, 10, 30, roomySupply ? 5 : 10);
     else
-        SetFixedScale(SupplyAxis, 50, 90, roomySupply ? 10 : 20, QStringLiteral("%.0f"));
-    const int discRoom = RoomForIntervals(DiscView);
-    SetScale(DiscAxis, 30, 100, 30, discRoom >= 7 ? 10 : discRoom >= 4 ? 20 : 35, QStringLiteral("%.0f"));
+        SetValueScale(SupplyAxis, 50, 90, roomySupply ? 10 : 20);
+    // Openings run from 30 to 100 %; ticks from 30.
+    SetValueScale(DiscAxis, 30, 100, RoomForIntervals(DiscRect, chartHeight) >= 7 ? 10 : 35, 30);
 
-    const double lane = lanes / 4;
-    for (int i = 0; i < 4; ++i) {
-        const double y0 = laneBottom + (3 - i) * lane + lane * 0.12;
-        const double y1 = laneBottom + (4 - i) * lane - lane * 0.12;
-        QList<QPointF>& upper = stepLines[size_t(Heat0 + i)];
-        for (QPointF& p : upper)
-            p.setY(p.y() > 0.5 ? y1 : y0);
-        if (!upper.isEmpty()) {
-            HeatingBands[size_t(i)]->lowerSeries()->replace(
-                {QPointF(upper.first().x(), y0), QPointF(upper.last().x(), y0)});
-            HeatingBands[size_t(i)]->upperSeries()->replace(upper);
+    for (size_t i = 0; i < 4; ++i) {
+        SetLineWidth(TemperatureSeries[i], range.dense, 2.0);
+        SetLineWidth(DiscSeries[i], range.dense, 2.0);
+    }
+    for (QCPGraph* graph : {FanSeries, PressureSeries, EnergySeries})
+        SetLineWidth(graph, range.dense, 1.5);
+    for (size_t i = 0; i < 4; ++i) {
+        TemperatureSeries[i]->data()->set(lines.Line(Temp0 + int(i)), true);
+        SetpointSeries[i]->data()->set(steps[Setpoint0 + i].out, true);
+        DiscSeries[i]->data()->set(lines.Line(Disc0 + int(i)), true);
+        HeatingBands[i]->SetIntervals(heating[i].Finish());
+    }
+    FanSeries->data()->set(lines.Line(Fan), true);
+    PressureSeries->data()->set(lines.Line(Pressure), true);
+    EnergySeries->data()->set(lines.Line(Energy), true);
+    SupplySeries->data()->set(steps[Supply].out, true);
+    Plot->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void TTrendsWindow::RedrawCompare()
+{
+    const double x0 = FViewStart;
+    const double x1 = FViewEnd;
+    const TSampleRange range = SamplesToDraw(FRecorder, x0, x1, FDataEnd, PlotWidth(CompareEnergyRect, ComparePlot));
+    const bool metric = FMetric;
+
+    enum { Energy0 = 0, Pressure0 = 2, LineCount = 4 };
+    TLines lines(LineCount, range, x0);
+    for (int k = range.first; k < range.stop; ++k) {
+        const TTrendSample& sample = FRecorder.At(k);
+        lines.Begin(sample.Time);
+        for (int s = 0; s < 2; ++s) {
+            lines.Add(Energy0 + s, sample.System[s].Values.energy);
+            lines.Add(Pressure0 + s, sample.System[s].Values.duct);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        TemperatureSeries[size_t(i)]->replace(lines[size_t(Temp0 + i)]);
-        SetpointSeries[size_t(i)]->replace(stepLines[size_t(Setpoint0 + i)]);
-        DiscSeries[size_t(i)]->replace(lines[size_t(Disc0 + i)]);
+    lines.Finish();
+    TExtent energyExtent, pressureExtent;
+    for (int s = 0; s < 2; ++s) {
+        energyExtent.add(Converted(lines.Line(Energy0 + s), [metric](double kw) { return ShownEnergy(kw, metric); }), x0);
+        pressureExtent.add(Converted(lines.Line(Pressure0 + s), [metric](double pa) { return ShownPressure(pa, metric); }),
+                           x0);
     }
-    FanSeries->replace(lines[Fan]);
-    PressureSeries->replace(lines[Pressure]);
-    EnergySeries->replace(lines[Energy]);
-    SupplySeries->replace(stepLines[Supply]);
+
+    // Averages over exactly what is shown: from the left edge to the
+    // newest sample drawn.
+    FComparison = CompareSystems(FRecorder, x0, FDataEnd);
+    const TSystemComparison& c = FComparison;
+
+    SetTimeScale(CompareTimeAxes, x0, x1);
+    // Both from zero, so the gap between the lines reads as a proportion.
+    energyExtent.add(0);
+    pressureExtent.add(0);
+    const int chartHeight = ComparePlot->height() / 3;
+    SetValueScale(CompareEnergyAxis, NiceRange(energyExtent, 0, ShownEnergy(16, metric), 1.0,
+                                               RoomForIntervals(CompareEnergyRect, chartHeight)));
+    SetValueScale(ComparePressureAxis, NiceRange(pressureExtent, 0, ShownPressure(600, metric), metric ? 20.0 : 0.1,
+                                                 RoomForIntervals(ComparePressureRect, chartHeight)));
+
+    for (size_t s = 0; s < 2; ++s) {
+        SetLineWidth(CompareEnergy[s], range.dense, 2.0);
+        SetLineWidth(ComparePressure[s], range.dense, 2.0);
+        CompareEnergy[s]->data()->set(lines.Line(Energy0 + int(s)), true);
+        ComparePressure[s]->data()->set(lines.Line(Pressure0 + int(s)), true);
+        TPoints average;
+        if (c.Samples > 0) {
+            const float mean = ShownEnergy(c.Energy[s], metric);
+            average = {QCPGraphData(c.From, mean), QCPGraphData(c.To, mean)};
+        }
+        CompareAverage[s]->data()->set(average, true);
+    }
+
+    const QString unit = EnergyUnit(metric);
+    auto energy = [&](int s) {
+        return FormatFloat("%5.3f", ShownEnergy(c.Energy[s], metric)).trimmed() + QLatin1Char(' ') + unit;
+    };
+    if (c.Samples == 0) {
+        CompareAverages->setText(QStringLiteral("Average energy: nothing recorded in the span shown yet."));
+        CompareSaving->setText(QString());
+    } else {
+        CompareAverages->setText(QStringLiteral("Average energy from %1 s to %2 s:   %3 %4,   %5 %6")
+                                     .arg(std::floor(c.From))
+                                     .arg(std::ceil(c.To))
+                                     .arg(SystemNames[0], energy(TTrendRecorder::Low), SystemNames[1],
+                                          energy(TTrendRecorder::High)));
+        if (!c.SavingPercent)
+            CompareSaving->setText(QStringLiteral("No saving to show: the high-pressure system used no energy."));
+        else if (*c.SavingPercent >= 0)
+            CompareSaving->setText(QStringLiteral("The low-pressure system saves %1 % of the energy.")
+                                       .arg(FormatFloat("%4.1f", *c.SavingPercent).trimmed()));
+        else
+            CompareSaving->setText(QStringLiteral("The low-pressure system uses %1 % more energy.")
+                                       .arg(FormatFloat("%4.1f", -*c.SavingPercent).trimmed()));
+    }
+    ComparePlot->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+bool TTrendsWindow::ReportSaveFailure(const QString& what, const QString& path, const QString& error)
+{
+    QString reason = error.trimmed();
+    if (!reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    ShowMessage(QStringLiteral("The %1 could not be saved to \"%2\": %3 No file was written.")
+                    .arg(what, QDir::toNativeSeparators(path), reason));
+    return false;
 }
 
 bool TTrendsWindow::ExportTo(const QString& path)
@@ -761,12 +997,17 @@ bool TTrendsWindow::ExportTo(const QString& path)
     QString error;
     if (FRecorder.SaveCsv(path, &error))
         return true;
-    QString reason = error.trimmed();
-    if (!reason.endsWith(QLatin1Char('.')))
-        reason += QLatin1Char('.');
-    ShowMessage(QStringLiteral("The trends could not be saved to \"%1\": %2 No file was written.")
-                    .arg(QDir::toNativeSeparators(path), reason));
-    return false;
+    return ReportSaveFailure(QStringLiteral("trends"), path, error);
+}
+
+bool TTrendsWindow::SaveChartTo(const QString& path)
+{
+    const QString title = View() == CompareView ? QStringLiteral("Trends: Compare Systems")
+                                                : QStringLiteral("Trends: %1").arg(SystemNames[FHighPressure ? 1 : 0]);
+    QString error;
+    if (SaveChart(*CurrentPlot(), path, title, &error))
+        return true;
+    return ReportSaveFailure(QStringLiteral("chart"), path, error);
 }
 
 void TTrendsWindow::ExportClick()
@@ -781,6 +1022,31 @@ void TTrendsWindow::ExportClick()
     ExportTo(dialog.selectedFiles().first());
 }
 
+void TTrendsWindow::SaveChartClick()
+{
+    const QString png = QStringLiteral("PNG pictures (*.png)");
+    const QString pdf = QStringLiteral("PDF documents (*.pdf)");
+    QFileDialog dialog(this, QStringLiteral("Save Chart"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, pdf});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // The name's ending follows the chosen kind of file.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
+        const QString suffix = filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+        dialog.setDefaultSuffix(suffix);
+        const QStringList typed = dialog.selectedFiles();
+        if (!typed.isEmpty() && !QFileInfo(typed.first()).isDir()) {
+            const QFileInfo name(typed.first());
+            dialog.selectFile(name.dir().filePath(name.completeBaseName() + QLatin1Char('.') + suffix));
+        }
+    });
+    dialog.selectFile(QDir::home().filePath(View() == CompareView ? QStringLiteral("corvair-compare.png")
+                                                                   : QStringLiteral("corvair-trends.png")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveChartTo(dialog.selectedFiles().first());
+}
+
 void TTrendsWindow::PauseClick()
 {
     FPaused = !FPaused;
@@ -791,6 +1057,11 @@ void TTrendsWindow::PauseClick()
 }
 
 void TTrendsWindow::ComboSpanChange()
+{
+    Redraw();
+}
+
+void TTrendsWindow::ViewsChange()
 {
     Redraw();
 }

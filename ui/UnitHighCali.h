@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-pressure balancing walkthrough: four VAV boxes, each with its
 // thermostat, MAX and MIN dials, balancing dampers and diffusers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitLowCali.h"
 
 #include "GR32_Extra.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The low-pressure balancing walkthrough: fan, main duct, two branch ducts,
 // each with a damper, a static-pressure controller and three diffusers.
 #pragma once

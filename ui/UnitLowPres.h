@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system simulator window: the animated building cross-section with
 // its readouts and inputs, both system models behind it, and the services
 // the other windows use (help key, scale factor, image table).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitMovie.h"
 
 #include "G32_Button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro: frames read one at a time from MovieTable and shown over a
 // background picture, then the logo and the building fade in and a green
 // target blinks until it is clicked. The window releases itself afterwards.

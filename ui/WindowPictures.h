@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into the program with the windows (the close-up's
 // pictures, the logo), as sharp as the screen shows them.
 #pragma once

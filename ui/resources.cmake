@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures stored with the windows, compiled into the program:
 #   :/closeup/Image0.gif .. Image7.gif, ImageHeat.gif  the close-up's disc pictures,
 #     each also as Image0@2x.png and Image0@4x.png, at two and four times the size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the air-system model: one room sub-step, and one control tick of
 // both systems at the highest speed (2 x 2,501 sub-steps of four rooms).
 #include "SimRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the main scene: a 724 x 380 design picture of about seventy
 // bitmap layers (rooms, overlays, tints, ducts, fan frames) plus sixteen
 // arrows, at several scale factors and device pixel ratios. Full repaint

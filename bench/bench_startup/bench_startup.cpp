@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: building the main window (scene, models, arrow paths from the
 // generated database) and composing its first picture, on screens from
 // 800 x 600 to 3840 x 2160 (the last also at 200 %, where it is 1920 x 1080

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson as a trainer might run it, fed straight into the models and a
 // recorder the way the main window does it, tick by tick.
 #pragma once

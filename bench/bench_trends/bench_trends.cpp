@@ -1,13 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of redrawing the Trends window over a full four-hour history
 // (28,800 ticks of both systems), at a real window size, on the offscreen
 // platform:
-//   BM_Redraw      thinning the history to the chart width and handing the
-//                  points to the charts, without painting;
+//   BM_Redraw      thinning the history to the chart width, handing the
+//                  points to the plot and drawing it into the plot's buffer,
+//                  without the window's paint event;
 //   BM_LiveTick    what one control-loop tick costs while the window is open:
 //                  one more sample, the redraw, layout and painting;
 //   BM_FullRedraw  the worst case: a switch of units relabels every axis and
 //                  converts the whole history, then layout and painting.
 // The argument is the time span: 0 = 2 min, 1 = 10 min, 2 = 60 min, 3 = all.
+// BM_CompareLiveTick and BM_CompareFullRedraw are the same for the Compare
+// Systems view (both systems' lines and the averages over the span).
 #include "TrendRecorder.h"
 #include "TrendScenario.h"
 #include "TrendsWindow.h"
@@ -42,17 +46,22 @@ struct Fixture {
         window->show();
         QApplication::processEvents();
     }
-    void SetSpan(int index)
+    void SetSpan(int index, TTrendsWindow::TView view = TTrendsWindow::RoomsView)
     {
+        window->SetView(view);
         window->ComboSpan->setCurrentIndex(index);
         QApplication::processEvents();
     }
 };
 
+// Made on first use, gone before the application object.
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& Shared()
 {
-    static Fixture f;
-    return f;
+    if (!g_fixture)
+        g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 void BM_Redraw(benchmark::State& state)
@@ -64,10 +73,10 @@ void BM_Redraw(benchmark::State& state)
 }
 BENCHMARK(BM_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-void BM_LiveTick(benchmark::State& state)
+void LiveTick(benchmark::State& state, TTrendsWindow::TView view)
 {
     Fixture& f = Shared();
-    f.SetSpan(int(state.range(0)));
+    f.SetSpan(int(state.range(0)), view);
     int tick = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,19 +90,41 @@ void BM_LiveTick(benchmark::State& state)
         QApplication::processEvents();
     }
 }
+
+void BM_LiveTick(benchmark::State& state)
+{
+    LiveTick(state, TTrendsWindow::RoomsView);
+}
 BENCHMARK(BM_LiveTick)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-void BM_FullRedraw(benchmark::State& state)
+void FullRedraw(benchmark::State& state, TTrendsWindow::TView view)
 {
     Fixture& f = Shared();
-    f.SetSpan(int(state.range(0)));
+    f.SetSpan(int(state.range(0)), view);
     for (auto _ : state) {
         f.metric = !f.metric;
         f.window->SyncWithMainWindow();
         QApplication::processEvents();
     }
 }
+
+void BM_FullRedraw(benchmark::State& state)
+{
+    FullRedraw(state, TTrendsWindow::RoomsView);
+}
 BENCHMARK(BM_FullRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_CompareLiveTick(benchmark::State& state)
+{
+    LiveTick(state, TTrendsWindow::CompareView);
+}
+BENCHMARK(BM_CompareLiveTick)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_CompareFullRedraw(benchmark::State& state)
+{
+    FullRedraw(state, TTrendsWindow::CompareView);
+}
+BENCHMARK(BM_CompareFullRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -107,5 +138,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_fixture.reset();
     return 0;
 }

@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-trendshots OUTDIR: the Trends window after a ten-minute lesson at
-// the main window's speed, once for each system, rendered offscreen.
+// the main window's speed, once for each system, and its comparison of the
+// two systems as the window opens on 800 x 600 and 1024 x 768 screens,
+// rendered offscreen.
 #include "TrendRecorder.h"
 #include "TrendScenario.h"
 #include "TrendsWindow.h"
+
+#include "vcl/Screen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +15,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <tuple>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +34,16 @@ int main(int argc, char** argv)
 
     TTrendRecorder recorder;
     trendscenario::RunClass(recorder, trendscenario::ClassTicks, 90);
+
+    auto save = [&out](QWidget& w, const char* file) {
+        const QString path = QDir(out).filePath(QLatin1String(file));
+        if (!w.grab().save(path)) {
+            std::fprintf(stderr, "corvair-trendshots: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    };
 
     bool metric = false;
     bool high = false;
@@ -48,12 +64,25 @@ int main(int argc, char** argv)
         window.SyncWithMainWindow();
         QApplication::processEvents();
         window.Redraw(); // with the plot areas laid out
-        const QString path = QDir(out).filePath(QLatin1String(s.file));
-        if (!window.grab().save(path)) {
-            std::fprintf(stderr, "corvair-trendshots: cannot write %s\n", qPrintable(path));
+        if (!save(window, s.file))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
+    }
+    window.hide();
+
+    // The comparison, in the program's first units, in a window opened on
+    // each screen.
+    metric = false;
+    high = false;
+    for (const auto& [w, h, file] : {std::tuple{800, 600, "trends-compare-800x600.png"},
+                                     std::tuple{1024, 768, "trends-compare-1024x768.png"}}) {
+        TScreen::SetMetrics(w, h, 96);
+        TTrendsWindow opened(recorder, {[&] { return metric; }, [&] { return high; }, nullptr});
+        opened.SetView(TTrendsWindow::CompareView);
+        opened.show();
+        QApplication::processEvents();
+        opened.Redraw();
+        if (!save(opened, file))
+            return 1;
     }
     return 0;
 }

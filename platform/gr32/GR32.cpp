@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gr32/GR32.h"
 
 #include "vcl/Screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 32-bit bitmaps, layers and the layered image control.
 // API ready
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small SQLite asset tables built inside a test, in the layout the program reads.
 #pragma once
 

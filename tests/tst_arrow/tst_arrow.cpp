@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow outlines, paths and the air-flow reshaping.
 #include "UnitArrow.h"
 

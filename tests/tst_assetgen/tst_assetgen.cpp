@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs corvair-assetgen into a temporary folder and checks what the simulator
 // relies on: the table layout, every picture the scene loads (present once,
 // decodable, the right size and kind), pictures that line up with the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named images, alpha masks, multi-bitmap layers and bitmap layer lists.
 #include "GR32_Extra.h"
 

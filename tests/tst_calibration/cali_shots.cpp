@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the calibration walkthroughs for looking at them: one sheet per
 // walkthrough with every step's picture (targets shown, step number on top),
 // and the window screenshots for the documentation.

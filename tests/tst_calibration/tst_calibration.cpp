@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both balancing walkthroughs on the real windows, built from the generated
 // asset database: the step tables, clicks on targets with any button, the
 // Previous and Next buttons, the pointer, the fan, the pressure figures, the

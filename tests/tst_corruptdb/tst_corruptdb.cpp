@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken asset databases: each table file in turn is missing, empty, cut
 // short, noise, the wrong table, has the wrong columns, NULLs, values of the
 // wrong kind, absurd pictures, hostile names, too few or odd arrow paths, or

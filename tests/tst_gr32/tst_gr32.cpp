@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps, layers and the layered image control: what the scenes rely on.
 #include "gr32/GR32.h"
 

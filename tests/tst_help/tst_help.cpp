@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-program help window, on the real help file beside the program.
 
 #include "HelpViewer.h"

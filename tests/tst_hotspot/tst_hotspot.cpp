@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walkthrough step list: which targets show where, and what the memo and
 // the action label say, as the cursor moves.
 #include "GR32_Extra.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-install.sh BUILD_DIR VERSION HAS_GUI
 # Installs BUILD_DIR into a temporary prefix, moves the prefix (the tree must
 # not remember where it was installed), and runs the installed programs from
@@ -46,7 +47,11 @@ need_file "$prefix/lib/corvair/Help/Corv_Air.html"
 # --help and --version need no display: no platform, no DISPLAY.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 out=$("${nodisplay[@]}" "$prefix/bin/corvair" --version) || fail "corvair --version exited with $?"
-[ "$out" = "corvair $version" ] || fail "corvair --version printed '$out'"
+# The version first, then who holds the copyright and under which licence.
+[ "$(sed -n 1p <<< "$out")" = "corvair $version" ] || fail "corvair --version printed '$out'"
+grep -q '^Copyright (C) [0-9]\{4\} .' <<< "$out" || fail "corvair --version has no copyright line: '$out'"
+grep -qx 'Licence GPL-3.0-or-later: GNU General Public License, version 3 or later.' <<< "$out" \
+  || fail "corvair --version does not name the licence: '$out'"
 "${nodisplay[@]}" "$prefix/bin/corvair" --help > help.txt || fail "corvair --help exited with $?"
 grep -q '^Usage: corvair' help.txt || fail "corvair --help: no usage line"
 grep -q -- '--version' help.txt || fail "corvair --help does not list --version"
@@ -68,7 +73,7 @@ done
 mkdir links
 ln -s "$prefix/bin/corvair" links/corvair
 out=$("${nodisplay[@]}" links/corvair --version) || fail "symlinked launcher exited with $?"
-[ "$out" = "corvair $version" ] || fail "symlinked launcher printed '$out'"
+[ "$(sed -n 1p <<< "$out")" = "corvair $version" ] || fail "symlinked launcher printed '$out'"
 
 # The real program, offscreen, until a moment after its first window shows.
 run_gui() {

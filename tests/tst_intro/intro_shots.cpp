@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the intro for looking at it: the window at a few frames, the
 // closing stage, and a contact sheet of every frame.
 //

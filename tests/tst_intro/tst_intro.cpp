@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro window: which frame shows at which tick, Skip, the closing
 // stage's fade and blinking target, and the window letting itself go.
 #include "UnitMovie.h"

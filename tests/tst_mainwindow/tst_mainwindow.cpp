@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system simulator window, driven through its real controls on the
 // generated asset database: layout and scaling, help key, scene bindings,
 // control loop, room inputs, arrow loading, system switch, start-up and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the keyboard and mouse: the program's windows, wired as the
 // program wires them, get a seeded random stream of user actions (every
 // button, spin button, up-down, radio button, the track bar, diffuser clicks,
@@ -41,6 +42,8 @@
 #include <QRandomGenerator>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -77,7 +80,8 @@ struct Action {
     std::function<void()> run;
 };
 
-// The user cancels every dialog (the Trends export asks for a file).
+// The user cancels every dialog (the Trends export and Save Chart ask for a
+// file).
 class TDialogCanceller : public QObject {
 public:
     int Cancelled = 0;
@@ -289,6 +293,13 @@ class TstMonkey : public QObject {
                 m->TrendsWindow->ComboSpan->setCurrentIndex(pick(m->TrendsWindow->ComboSpan->count()));
         });
         add("trends export", 1, [this, m] { if (m->TrendsWindow) click(m->TrendsWindow->BtnExport); });
+        add("trends view", 2, [this, m] {
+            if (m->TrendsWindow && m->TrendsWindow->isVisible()) {
+                QTabBar* tabs = m->TrendsWindow->Views->tabBar();
+                clickAt(tabs, tabs->tabRect(pick(tabs->count())).center());
+            }
+        });
+        add("trends save chart", 1, [this, m] { if (m->TrendsWindow) click(m->TrendsWindow->BtnSaveChart); });
         add("trends close", 2, [m] { if (m->TrendsWindow) m->TrendsWindow->close(); });
         // ---- keys and windows
         add("F1", 3, [this] { if (QWidget* w = randomVisibleWindow()) key(w, Qt::Key_F1); });

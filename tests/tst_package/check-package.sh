@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-package.sh BUILD_DIR VERSION
 # cpack -G DEB into a temporary folder; the package must carry real
-# dependencies, install everything under /usr and run once unpacked.
+# dependencies, install everything under /usr, carry its licence where
+# Debian and AppStream look for it, pass lintian, appstreamcli and
+# desktop-file-validate, and run once unpacked.
 set -euo pipefail
 
 build=$1
@@ -51,7 +54,9 @@ for p in ./usr/bin/corvair ./usr/bin/corvair-sim ./usr/lib/corvair/corvair \
          ./usr/share/metainfo/io.github.corvane_air.calorift.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/corvair.svg \
          ./usr/share/icons/hicolor/48x48/apps/corvair.png \
-         ./usr/share/doc/corvair/model.md; do
+         ./usr/share/doc/corvair/model.md \
+         ./usr/share/doc/corvair/copyright ./usr/share/doc/corvair/changelog.gz \
+         ./usr/share/man/man1/corvair.1.gz ./usr/share/man/man1/corvair-sim.1.gz; do
   echo "$paths" | grep -qx -- "$p" || fail "the package lacks $p"
 done
 for p in ./usr/bin/corvair ./usr/bin/corvair-sim ./usr/lib/corvair/corvair; do
@@ -67,13 +72,56 @@ if ! apt-get install -s "$deb" > "$tmp/apt.log" 2>&1; then
   fail "apt-get install -s $(basename "$deb")"
 fi
 
-# Unpacked anywhere, the programs run.
+# lintian (offline): no errors and no warnings; what the package overrides
+# carries its reason in the overrides file. Infos are shown, not failed on.
+if ! lintian --fail-on error,warning --display-info --show-overrides "$deb" > "$tmp/lintian.log" 2>&1; then
+  cat "$tmp/lintian.log" >&2
+  fail "lintian $(basename "$deb")"
+fi
+grep -v '^running with root privileges' "$tmp/lintian.log" || true
+
 dpkg-deb -x "$deb" "$tmp/root"
+doc=$tmp/root/usr/share/doc/corvair
+metainfo=$tmp/root/usr/share/metainfo/io.github.corvane_air.calorift.metainfo.xml
+desktop=$tmp/root/usr/share/applications/corvair.desktop
+
+# The licence as AppStream shows it: the program's and the metadata's own.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo has no project_license GPL-3.0-or-later"
+grep -q '<metadata_license>FSFAP</metadata_license>' "$metainfo" || fail "the metainfo has no metadata_license FSFAP"
+# Errors and warnings fail; pedantic remarks are shown.
+appstreamcli validate-tree --pedantic --no-net "$tmp/root" || fail "appstreamcli validate-tree on the unpacked package"
+desktop-file-validate "$desktop" || fail "desktop-file-validate on the packaged desktop entry"
+
+# The copyright file in the machine-readable format: the program under the
+# GPL, version 3 or later, by the holders the program names; the metainfo
+# under its metadata licence.
+copyright=$doc/copyright
+[ "$(sed -n 1p "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+  || fail "the copyright file is not in the machine-readable format"
+stanza() { awk -v files="Files: $1" '$0 == files {on = 1} on && /^$/ {exit} on' "$copyright"; }
+stanza '*' | grep -qx 'License: GPL-3+' || fail "the copyright file does not put the program under GPL-3+"
+stanza packaging/io.github.corvane_air.calorift.metainfo.xml | grep -qx 'License: FSFAP' \
+  || fail "the copyright file does not give the metainfo's licence"
+grep -q '"/usr/share/common-licenses/GPL-3"' "$copyright" || fail "the copyright file does not point to the GPL-3 text"
+
+# The changelog's newest entry is this version, released on the day the
+# metainfo gives.
+zcat "$doc/changelog.gz" > "$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Source)" = corvair ] || fail "the changelog is not corvair's"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$version" ] || fail "the changelog's newest entry is not $version"
+release_date=$(sed -n "s/.*<release version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p" "$metainfo")
+changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$tmp/changelog" -S Date)" +%F)
+[ "$changelog_date" = "$release_date" ] || fail "the changelog dates $version $changelog_date, the metainfo '$release_date'"
+
+# Unpacked anywhere, the programs run.
 mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/corvair" --version) \
   || fail "unpacked corvair --version exited with $?"
-[ "$out" = "corvair $version" ] || fail "unpacked corvair --version printed '$out'"
+[ "$(sed -n 1p <<< "$out")" = "corvair $version" ] || fail "unpacked corvair --version printed '$out'"
+grep -q '^Licence GPL-3.0-or-later: ' <<< "$out" || fail "unpacked corvair --version does not name the licence: '$out'"
+holders=$(stanza '*' | sed -n 's/^Copyright: //p')
+grep -qxF "Copyright (C) $holders" <<< "$out" || fail "corvair --version and the copyright file name different holders"
 "$tmp/root/usr/bin/corvair-sim" --ticks 1 > sim.csv || fail "unpacked corvair-sim exited with $?"
 [ "$(wc -l < sim.csv)" -eq 3 ] || fail "unpacked corvair-sim gave $(wc -l < sim.csv) lines"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room and duct layers built from a small image table made here: load
 // overlays, temperature tint, diffuser spot and fan frames.
 #include "UnitRoomLayer.h"

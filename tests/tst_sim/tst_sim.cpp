@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim as a user runs it: options, CSV output, scripts and errors.
 #include <QProcess>
 #include <QTemporaryDir>

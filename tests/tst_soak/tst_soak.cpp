@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run: the main window goes through 100 000 control-loop ticks at
 // full simulation speed, with its arrows and fan turning in between and the
 // user switching systems, units, loads and the start-up now and then. Once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only table engine over the SQLite asset files.
 #include "table/EasyTable.h"
 

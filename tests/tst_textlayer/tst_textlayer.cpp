@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure-figure labels: placement, font size, colour and ownership.
 #include "UnitTextLayer.h"
 

@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Trends window and its recorder: the ring, both systems on every tick,
 // the export against corvair-sim itself, write failures, the unit and system
-// switches over the whole history, span and pause, colours, help key.
+// switches over the whole history, span and pause, lines to the right edge,
+// the heating lane, headroom, colours, the comparison of the two systems,
+// saving the chart, help key.
 
+#include "HeatingBand.h"
+#include "TrendCompare.h"
 #include "TrendRecorder.h"
 #include "TrendsWindow.h"
 
@@ -10,22 +15,23 @@
 #include "UnitModel.h"
 #include "vcl/Messages.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
+#include <qcustomplot.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineSeries>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QValueAxis>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -81,12 +87,51 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QList<double> Ys(const QLineSeries* s)
+QList<double> Ys(const QCPGraph* g)
 {
     QList<double> ys;
-    for (const QPointF& p : s->points())
-        ys << p.y();
+    for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+        ys << it->value;
     return ys;
+}
+
+QList<double> Keys(const QCPGraph* g)
+{
+    QList<double> keys;
+    for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+        keys << it->key;
+    return keys;
+}
+
+QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Pixels of exactly this colour.
+int CountColour(const QImage& picture, const QColor& colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = colour.rgb();
+    int found = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        found += int(std::count(line, line + image.width(), wanted));
+    }
+    return found;
+}
+
+// Records `ticks` half-second ticks with the given energies (kW): the first
+// value of each pair until `change` seconds, the second from then on.
+void RecordEnergies(TTrendRecorder& recorder, Plant& plant, int ticks, double change, float lowBefore,
+                    float lowAfter, float highBefore, float highAfter)
+{
+    for (int tick = 1; tick <= ticks; ++tick) {
+        const double t = tick * 0.5;
+        plant.low.EnergyConsumption = t < change ? lowBefore : lowAfter;
+        plant.high.EnergyConsumption = t < change ? highBefore : highAfter;
+        recorder.Record(t, plant.low, plant.high);
+    }
 }
 
 // The main window as the Trends window sees it.
@@ -294,18 +339,29 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(recorder.Csv()).count('\n'), 3);
     }
 
+    // Export CSV and Save Chart aimed where nothing can be written: one
+    // message saying what, where and why, and no file left anywhere.
     void unwritableTarget_data()
     {
+        QTest::addColumn<bool>("chart"); // Save Chart, else Export CSV
         QTest::addColumn<QString>("relative"); // inside a temporary folder
         QTest::addColumn<bool>("existed");
-        // Root can write anywhere, but not below a plain file.
-        QTest::newRow("folder is a file") << QStringLiteral("plain/trends.csv") << false;
-        QTest::newRow("folder missing") << QStringLiteral("missing/trends.csv") << false;
-        QTest::newRow("target is a folder") << QStringLiteral("folder") << true;
+        for (bool chart : {false, true}) {
+            const QString file = chart ? QStringLiteral("trends.png") : QStringLiteral("trends.csv");
+            const char* kind = chart ? "chart" : "CSV";
+            // Root can write anywhere, but not below a plain file.
+            QTest::addRow("%s, folder is a file", kind) << chart << QStringLiteral("plain/") + file << false;
+            QTest::addRow("%s, folder missing", kind) << chart << QStringLiteral("missing/") + file << false;
+            QTest::addRow("%s, target is a folder", kind) << chart << file << true;
+        }
+        QTest::newRow("chart, PDF, folder missing") << true << QStringLiteral("missing/trends.pdf") << false;
+        QTest::newRow("chart, neither PNG nor PDF") << true << QStringLiteral("trends.jpg") << false;
+        QTest::newRow("chart, no ending") << true << QStringLiteral("trends") << false;
     }
 
     void unwritableTarget()
     {
+        QFETCH(bool, chart);
         QFETCH(QString, relative);
         QFETCH(bool, existed);
         QTemporaryDir dir;
@@ -313,8 +369,10 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.write("not a folder");
         plain.close();
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // An empty folder named like the file.
+        const QString folder = chart ? QStringLiteral("trends.png") : QStringLiteral("trends.csv");
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const QStringList before = Entries(dir.path());
         const QString path = dir.filePath(relative);
 
         Plant plant(0);
@@ -323,21 +381,22 @@ private slots:
             recorder.Record(tick * 0.5, plant.low, plant.high);
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
+        window.show();
         TMessageRecorder messages;
-        QVERIFY(!window.ExportTo(path));
+        QVERIFY(!(chart ? window.SaveChartTo(path) : window.ExportTo(path)));
 
         QCOMPARE(messages.messages().size(), 1);
         const QString text = messages.messages().first();
-        QVERIFY2(text.startsWith(QStringLiteral("The trends could not be saved to \"")), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("The %1 could not be saved to \"").arg(chart ? "chart" : "trends")),
+                 qPrintable(text));
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("No file was written.")), qPrintable(text));
         // A reason, not just a failure.
         QVERIFY2(text.section(QStringLiteral("\": "), 1).size() > QStringLiteral(". No file was written.").size() + 1,
                  qPrintable(text));
         QCOMPARE(QFileInfo(path).isDir(), existed);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("folder"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(Entries(dir.path()), before);
+        QCOMPARE(Entries(dir.filePath(folder)), QStringList());
         QCOMPARE(ReadAll(plain.fileName()), QByteArray("not a folder"));
     }
 
@@ -412,16 +471,16 @@ private slots:
         QCOMPARE(window.Metric(), metric);
         QCOMPARE(window.HighPressure(), high);
 
-        QCOMPARE(window.TemperatureAxis->titleText(), temperatureTitle);
-        QCOMPARE(window.PressureAxis->titleText(), pressureTitle);
-        QCOMPARE(window.EnergyAxis->titleText(), energyTitle);
-        QCOMPARE(window.SupplyAxis->titleText(), supplyTitle);
-        QCOMPARE(window.DiscView->chart()->title(), discTitle);
-        QCOMPARE(window.LblSystem->text(),
+        QCOMPARE(window.TemperatureAxis->label(), temperatureTitle);
+        QCOMPARE(window.PressureAxis->label(), pressureTitle);
+        QCOMPARE(window.EnergyAxis->label(), energyTitle);
+        QCOMPARE(window.SupplyAxis->label(), supplyTitle);
+        QCOMPARE(window.DiscTitle->text(), discTitle);
+        QCOMPARE(window.SystemTitle->text(),
                  high ? QStringLiteral("High Pressure System") : QStringLiteral("Low Pressure System"));
 
         // Every point of the history, not just the newest.
-        auto allEqual = [](const QLineSeries* s, double y, int count) {
+        auto allEqual = [](const QCPGraph* s, double y, int count) {
             const QList<double> ys = Ys(s);
             if (ys.size() < count)
                 return false;
@@ -440,7 +499,7 @@ private slots:
         QVERIFY(allEqual(window.EnergySeries, energy, 30));
         QVERIFY(allEqual(window.SupplySeries, supply, 2));
         // Each axis holds its values.
-        auto holds = [](const QValueAxis* a, double v) { return a->min() <= v && v <= a->max(); };
+        auto holds = [](const QCPAxis* a, double v) { return a->range().contains(v); };
         QVERIFY(holds(window.TemperatureAxis, temperature) && holds(window.TemperatureAxis, setpoint));
         QVERIFY(holds(window.PressureAxis, pressure));
         QVERIFY(holds(window.EnergyAxis, energy));
@@ -448,12 +507,14 @@ private slots:
         QVERIFY(holds(window.SupplyAxis, supply));
         // The centre-right room shares the centre-left's box and thermostat
         // in the high-pressure system.
-        QCOMPARE(window.DiscSeries[2]->isVisible(), !high);
-        QCOMPARE(window.SetpointSeries[2]->isVisible(), !high);
-        QVERIFY(window.TemperatureSeries[2]->isVisible());
+        QCOMPARE(window.DiscSeries[2]->visible(), !high);
+        QCOMPARE(window.SetpointSeries[2]->visible(), !high);
+        QVERIFY(window.TemperatureSeries[2]->visible());
     }
 
-    // Heating shows as a band in the room's own lane, below the temperatures.
+    // Heating shows as a band in the room's own lane, in a strip of its own
+    // under the temperatures: never on the temperature axis, where it would
+    // read as a temperature.
     void heatingBands()
     {
         Plant plant(0);
@@ -468,27 +529,73 @@ private slots:
         main.metric = true;
         TTrendsWindow window(recorder, main.Link());
         window.show();
-        QAreaSeries* band = window.HeatingBands[3];
-        const QList<QPointF> upper = band->upperSeries()->points();
-        const QList<QPointF> lower = band->lowerSeries()->points();
-        QVERIFY(!lower.isEmpty());
-        const double base = lower.first().y();
-        double on = -1, off = -1;
-        for (const QPointF& p : upper) {
-            if (p.y() > base && on < 0)
-                on = p.x();
-            if (p.y() > base)
-                off = p.x();
-        }
-        QCOMPARE(on, 5.5);
-        QCOMPARE(off, 10.5);
-        // The lane lies inside the axis, below every temperature.
-        QVERIFY(base >= window.TemperatureAxis->min());
-        for (const QPointF& p : upper)
-            QVERIFY(p.y() < 20.0);
+        const std::vector<THeatingBand::TInterval>& on = window.HeatingBands[3]->Intervals();
+        QCOMPARE(on.size(), size_t(1));
+        QCOMPARE(on[0].From, 5.5);
+        QCOMPARE(on[0].To, 10.5);
         for (int i = 0; i < 3; ++i)
-            for (const QPointF& p : window.HeatingBands[size_t(i)]->upperSeries()->points())
-                QCOMPARE(p.y(), window.HeatingBands[size_t(i)]->lowerSeries()->points().first().y());
+            QVERIFY(window.HeatingBands[size_t(i)]->Intervals().empty());
+
+        // The bands' own strip, between the temperatures and the openings,
+        // on the same time axis.
+        for (THeatingBand* band : window.HeatingBands) {
+            QCOMPARE(band->valueAxis()->axisRect(), window.LaneRect);
+            QCOMPARE(band->keyAxis()->range(), window.TemperatureRect->axis(QCPAxis::atBottom)->range());
+        }
+        for (QCPAbstractPlottable* p : window.TemperatureRect->plottables())
+            QVERIFY2(qobject_cast<QCPGraph*>(p), qPrintable(p->name()));
+        QCOMPARE(window.TemperatureRect->plottables().size(), 8);
+        QVERIFY(window.TemperatureRect->rect().bottom() < window.LaneRect->rect().top());
+        QVERIFY(window.LaneRect->rect().bottom() < window.DiscRect->rect().top());
+        QCOMPARE(window.LaneRect->left(), window.TemperatureRect->left());
+        QCOMPARE(window.LaneRect->right(), window.TemperatureRect->right());
+        // The temperature axis holds the temperatures and setpoints, not
+        // the bands: 20 and 22 °C, a little room around them.
+        QVERIFY2(window.TemperatureAxis->range().lower > 17.0, qPrintable(QString::number(window.TemperatureAxis->range().lower)));
+        // One lane per room, Left Room on top, none overlapping another.
+        const QCPAxis* lanes = window.LaneRect->axis(QCPAxis::atLeft);
+        double above = lanes->coordToPixel(lanes->range().upper);
+        for (THeatingBand* band : window.HeatingBands) {
+            const double top = lanes->coordToPixel(band->LaneUpper());
+            const double bottom = lanes->coordToPixel(band->LaneLower());
+            QVERIFY(top >= above);
+            QVERIFY(bottom > top + 2);
+            above = bottom;
+        }
+        QVERIFY(above <= lanes->coordToPixel(lanes->range().lower));
+    }
+
+    // Heat-on samples become intervals, from the first sample with the heat
+    // on to the first with it off; when thinned, stretches closer than one
+    // pixel column join so a fast-cycling room draws one band per column.
+    void heatingIntervals_data()
+    {
+        QTest::addColumn<QList<int>>("on"); // heating per half-second sample from t = 0.5
+        QTest::addColumn<double>("joinGap");
+        QTest::addColumn<QList<double>>("expected"); // From, To, From, To, ...
+        QTest::newRow("never") << QList<int>{0, 0, 0} << 0.0 << QList<double>{};
+        QTest::newRow("one stretch") << QList<int>{0, 1, 1, 0, 0} << 0.0 << QList<double>{1.0, 2.0};
+        QTest::newRow("on at the end") << QList<int>{0, 0, 1, 1} << 0.0 << QList<double>{1.5, 2.0};
+        QTest::newRow("one sample at the end") << QList<int>{0, 0, 0, 1} << 0.0 << QList<double>{2.0, 2.0};
+        QTest::newRow("on from the start") << QList<int>{1, 0} << 0.0 << QList<double>{0.5, 1.0};
+        QTest::newRow("two stretches") << QList<int>{1, 0, 0, 1, 0} << 0.0 << QList<double>{0.5, 1.0, 2.0, 2.5};
+        QTest::newRow("joined within a column") << QList<int>{1, 0, 0, 1, 0} << 1.0 << QList<double>{0.5, 2.5};
+        QTest::newRow("apart by more than a column") << QList<int>{1, 0, 0, 0, 1} << 1.0
+                                                     << QList<double>{0.5, 1.0, 2.5, 2.5};
+    }
+
+    void heatingIntervals()
+    {
+        QFETCH(QList<int>, on);
+        QFETCH(double, joinGap);
+        QFETCH(QList<double>, expected);
+        THeatingIntervals intervals(joinGap);
+        for (qsizetype i = 0; i < on.size(); ++i)
+            intervals.Add(0.5 * double(i + 1), on[i] != 0);
+        QList<double> got;
+        for (const THeatingBand::TInterval& interval : intervals.Finish())
+            got << interval.From << interval.To;
+        QCOMPARE(got, expected);
     }
 
     // A full four hours is thinned to about one point pair per pixel column,
@@ -510,13 +617,13 @@ private slots:
         window.show();
         QCOMPARE(window.ViewEnd(), recorder.Last().Time);
         const QList<double> ys = Ys(window.TemperatureSeries[0]);
-        QVERIFY2(ys.size() <= 2 * window.TemperatureView->width() + 4, qPrintable(QString::number(ys.size())));
-        QVERIFY(ys.size() >= window.TemperatureView->width() / 2);
+        QVERIFY2(ys.size() <= 2 * window.TemperatureRect->width() + 4, qPrintable(QString::number(ys.size())));
+        QVERIFY(ys.size() >= window.TemperatureRect->width() / 2);
         QCOMPARE(*std::max_element(ys.begin(), ys.end()), 35.0);
-        QVERIFY(window.TemperatureAxis->max() >= 35.0);
+        QVERIFY(window.TemperatureAxis->range().upper >= 35.0);
         // A short history is drawn sample by sample.
         window.ComboSpan->setCurrentIndex(0); // two minutes: 241 samples
-        QCOMPARE(window.TemperatureSeries[0]->count(), 242); // and the one before, to the left edge
+        QCOMPARE(window.TemperatureSeries[0]->dataCount(), 242); // and the one before, to the left edge
     }
 
     void spanAndPause()
@@ -546,35 +653,35 @@ private slots:
         window.ComboSpan->setCurrentIndex(2);
         QCOMPARE(window.ViewStart(), 0.0);
         QCOMPARE(window.ViewEnd(), 3600.0);
-        // The axis moves on in quarter ticks (here of 300 s).
+        // All of it: from the first sample to the newest, edge to edge.
         window.ComboSpan->setCurrentIndex(3);
-        QCOMPARE(window.ViewStart(), 0.0);
-        QCOMPARE(window.ViewEnd(), 975.0);
+        QCOMPARE(window.ViewStart(), 0.5);
+        QCOMPARE(window.ViewEnd(), 930.0);
 
         // Paused: the recording goes on, the view stays, even through a
         // unit switch or a change of span.
         QTest::mouseClick(window.BtnPause, Qt::LeftButton);
         QVERIFY(window.Paused());
         QCOMPARE(window.BtnPause->text(), QStringLiteral("&Resume"));
-        QCOMPARE(window.FanSeries->points().last().x(), 930.0);
+        QCOMPARE(Keys(window.FanSeries).last(), 930.0);
         run(60);
         QCOMPARE(recorder.Last().Time, 990.0);
         main.metric = true;
         window.SyncWithMainWindow();
         window.ComboSpan->setCurrentIndex(0);
         QCOMPARE(window.ViewEnd(), 930.0);
-        QCOMPARE(window.FanSeries->points().last().x(), 930.0);
-        QCOMPARE(window.TemperatureAxis->titleText(), QStringLiteral("Temperature (°C)"));
+        QCOMPARE(Keys(window.FanSeries).last(), 930.0);
+        QCOMPARE(window.TemperatureAxis->label(), QStringLiteral("Temperature (°C)"));
 
         QTest::mouseClick(window.BtnPause, Qt::LeftButton);
         QVERIFY(!window.Paused());
         QCOMPARE(window.ViewEnd(), 990.0);
-        QCOMPARE(window.FanSeries->points().last().x(), 990.0);
-        // And it follows new ticks again, in quarter ticks of 30 s.
+        QCOMPARE(Keys(window.FanSeries).last(), 990.0);
+        // And it follows every new tick again, ending at the newest sample.
         run(1);
-        QCOMPARE(window.ViewEnd(), 997.5);
-        QCOMPARE(window.ViewStart(), 997.5 - 120.0);
-        QCOMPARE(window.FanSeries->points().last().x(), 991.0);
+        QCOMPARE(window.ViewEnd(), 991.0);
+        QCOMPARE(window.ViewStart(), 991.0 - 120.0);
+        QCOMPARE(Keys(window.FanSeries).last(), 991.0);
     }
 
     void roomColoursAndNames()
@@ -586,9 +693,12 @@ private slots:
         const QStringList names = {QStringLiteral("Left Room"), QStringLiteral("Centre: Left"),
                                    QStringLiteral("Centre: Right"), QStringLiteral("Right Room")};
         QSet<QRgb> distinct;
+        QCOMPARE(window.Legend->itemCount(), 4);
         for (int i = 0; i < 4; ++i) {
-            const QColor swatch = window.LegendSwatches[size_t(i)]->pixmap().toImage().pixelColor(5, 5);
-            QCOMPARE(window.LegendNames[size_t(i)]->text(), names[i]);
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(window.Legend->item(i));
+            QCOMPARE(item->plottable(), window.TemperatureSeries[size_t(i)]);
+            const QColor swatch = item->plottable()->pen().color();
+            QCOMPARE(item->plottable()->name(), names[i]);
             QCOMPARE(window.TemperatureSeries[size_t(i)]->pen().color(), swatch);
             QCOMPARE(window.SetpointSeries[size_t(i)]->pen().color(), swatch);
             QCOMPARE(window.DiscSeries[size_t(i)]->pen().color(), swatch);
@@ -614,6 +724,359 @@ private slots:
         window->show();
         window->close(); // hides, stays for the next opening
         QVERIFY(window);
+    }
+
+    // The newest sample ends every line at the right edge of its chart, in
+    // every span, thinned or not, paused or not; a history shorter than the
+    // span grows into it from the left.
+    void linesReachTheRightEdge_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<int>("view");
+        // 1234.5 s and 3888.5 s: not on any round number of the time ticks.
+        const char* spans[] = {"2 minutes", "10 minutes", "60 minutes", "all"};
+        for (int span = 0; span < 4; ++span)
+            for (int view : {int(TTrendsWindow::RoomsView), int(TTrendsWindow::CompareView)})
+                QTest::addRow("%s, %s", spans[span], view ? "compare" : "rooms")
+                    << span << (span == 2 ? 7777 : 2469) << false << view;
+        QTest::newRow("paused, 10 minutes") << 1 << 2469 << true << int(TTrendsWindow::RoomsView);
+        QTest::newRow("paused, compare") << 1 << 2469 << true << int(TTrendsWindow::CompareView);
+        QTest::newRow("four hours, all") << 3 << TTrendRecorder::DefaultCapacity << false << int(TTrendsWindow::RoomsView);
+    }
+
+    void linesReachTheRightEdge()
+    {
+        QFETCH(int, span);
+        QFETCH(int, ticks);
+        QFETCH(bool, paused);
+        QFETCH(int, view);
+        Plant plant(0);
+        TTrendRecorder recorder;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            SetKnownValues(plant.low, 20.0f + float(tick % 13) * 0.2f, 1000.0f + float(tick % 7), 300.0f,
+                           5.0f + float(tick % 5), 40.0f + float(tick % 11));
+            plant.low.Rooms[0]->Reheat = tick % 40 < 10 ? 10.0f : 0.0f;
+            recorder.Record(tick * 0.5, plant.low, plant.high);
+        }
+        FakeMainWindow main;
+        TTrendsWindow window(recorder, main.Link());
+        window.SetView(TTrendsWindow::TView(view));
+        window.ComboSpan->setCurrentIndex(span);
+        window.show();
+        double end = recorder.Last().Time;
+        if (paused) {
+            QTest::mouseClick(window.BtnPause, Qt::LeftButton);
+            for (int tick = ticks + 1; tick <= ticks + 15; ++tick)
+                recorder.Record(tick * 0.5, plant.low, plant.high);
+            window.Redraw();
+        }
+        QCOMPARE(window.ViewEnd(), end);
+
+        QCustomPlot* plot = window.CurrentPlot();
+        QCOMPARE(plot, view == TTrendsWindow::CompareView ? window.ComparePlot : window.Plot);
+        int lines = 0;
+        for (int i = 0; i < plot->graphCount(); ++i) {
+            QCPGraph* g = plot->graph(i);
+            if (!g->visible() || g->name().endsWith(QStringLiteral(" average")))
+                continue;
+            QVERIFY2(!g->data()->isEmpty(), qPrintable(g->name()));
+            const QCPRange shown = g->keyAxis()->range();
+            QCOMPARE(shown.upper, end);
+            QCOMPARE(Keys(g).last(), end);
+            // On screen: the last point sits on the plot's right edge.
+            const double x = g->keyAxis()->coordToPixel(Keys(g).last());
+            QVERIFY2(std::abs(x - (g->keyAxis()->axisRect()->left() + g->keyAxis()->axisRect()->width())) < 0.5,
+                     qPrintable(QStringLiteral("%1 ends at x = %2").arg(g->name()).arg(x)));
+            ++lines;
+        }
+        QCOMPARE(lines, view == TTrendsWindow::CompareView ? 4 : 16);
+        if (view == TTrendsWindow::RoomsView) {
+            // The left room's heat cycles; its band ends by the newest sample too.
+            const auto& bands = window.HeatingBands[0]->Intervals();
+            QVERIFY(!bands.empty());
+            QVERIFY(bands.back().To <= end);
+        }
+    }
+
+    // A line at a round value (a disc at 100 %, energy at 10 kW) keeps a few
+    // pixels from the edges of its chart, so it never runs along the frame.
+    void headroom_data()
+    {
+        QTest::addColumn<float>("disc");
+        QTest::addColumn<float>("kilowatt");
+        QTest::addColumn<float>("fan");
+        QTest::addColumn<float>("pascal");
+        QTest::newRow("all open, round plant values") << 100.0f << 10.0f << 1000.0f << 500.0f;
+        QTest::newRow("all closed") << 30.0f << 2.0f << 700.0f << 100.0f;
+    }
+
+    void headroom()
+    {
+        QFETCH(float, disc);
+        QFETCH(float, kilowatt);
+        QFETCH(float, fan);
+        QFETCH(float, pascal);
+        Plant plant(0);
+        SetKnownValues(plant.low, 22.0f, fan, pascal, kilowatt, disc);
+        TTrendRecorder recorder;
+        for (int tick = 1; tick <= 300; ++tick)
+            recorder.Record(tick * 0.5, plant.low, plant.high);
+        FakeMainWindow main;
+        main.metric = true;
+        TTrendsWindow window(recorder, main.Link());
+        window.show();
+        struct Line {
+            QCPGraph* graph;
+            double value;
+        };
+        for (const Line& line : {Line{window.DiscSeries[0], disc}, Line{window.EnergySeries, kilowatt},
+                                 Line{window.FanSeries, fan}, Line{window.PressureSeries, pascal},
+                                 Line{window.TemperatureSeries[0], 22.0}}) {
+            QCOMPARE(Ys(line.graph).first(), line.value);
+            const QCPAxisRect* rect = line.graph->valueAxis()->axisRect();
+            const double y = line.graph->valueAxis()->coordToPixel(line.value);
+            QVERIFY2(y - rect->top() >= 4 && rect->bottom() - y >= 4,
+                     qPrintable(QStringLiteral("%1 at y = %2 in %3..%4")
+                                    .arg(line.graph->name())
+                                    .arg(y)
+                                    .arg(rect->top())
+                                    .arg(rect->bottom())));
+        }
+        // The openings' scale keeps its ticks from 30 to 100 %.
+        QVERIFY(window.DiscAxis->range().contains(30.0) && window.DiscAxis->range().contains(100.0));
+        QVERIFY(window.DiscAxis->range().upper > 100.0);
+    }
+
+    // ---- the two systems compared -------------------------------------------------------
+
+    // Averages of the ticks in the span, each tick counted once, and the
+    // saving (high - low) / high, against hand-worked numbers.
+    void compareSystems_data()
+    {
+        QTest::addColumn<QList<float>>("low");  // kW per tick, ticks at 1, 2, 3, ... s
+        QTest::addColumn<QList<float>>("high");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<double>("lowMean");
+        QTest::addColumn<double>("highMean");
+        QTest::addColumn<double>("saving"); // NaN: none
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("half") << QList<float>{2, 4} << QList<float>{4, 8} << 0.0 << 10.0 << 2 << 3.0 << 6.0 << 50.0;
+        QTest::newRow("uneven") << QList<float>{1, 2, 3, 4} << QList<float>{5, 5, 5, 5} << 0.0 << 10.0 << 4 << 2.5
+                                << 5.0 << 50.0;
+        QTest::newRow("a quarter") << QList<float>{3, 3, 3} << QList<float>{4, 4, 4} << 0.0 << 10.0 << 3 << 3.0 << 4.0
+                                   << 25.0;
+        QTest::newRow("span shorter than the history")
+            << QList<float>{10, 10, 1, 3} << QList<float>{10, 10, 2, 6} << 3.0 << 4.0 << 2 << 2.0 << 4.0 << 50.0;
+        QTest::newRow("span inside the history")
+            << QList<float>{9, 1, 2, 9} << QList<float>{9, 4, 4, 9} << 1.5 << 3.5 << 2 << 1.5 << 4.0 << 62.5;
+        QTest::newRow("span ends are inclusive")
+            << QList<float>{9, 1, 3, 9} << QList<float>{9, 2, 6, 9} << 2.0 << 3.0 << 2 << 2.0 << 4.0 << 50.0;
+        QTest::newRow("low pressure uses more") << QList<float>{6} << QList<float>{4} << 0.0 << 10.0 << 1 << 6.0 << 4.0
+                                                << -50.0;
+        QTest::newRow("no energy at all") << QList<float>{0, 0} << QList<float>{0, 0} << 0.0 << 10.0 << 2 << 0.0
+                                          << 0.0 << none;
+        QTest::newRow("no energy in the low system") << QList<float>{0, 0} << QList<float>{5, 3} << 0.0 << 10.0 << 2
+                                                     << 0.0 << 4.0 << 100.0;
+        QTest::newRow("no energy in the high system") << QList<float>{1, 1} << QList<float>{0, 0} << 0.0 << 10.0 << 2
+                                                      << 1.0 << 0.0 << none;
+        QTest::newRow("nothing in the span") << QList<float>{1, 2} << QList<float>{3, 4} << 5.0 << 9.0 << 0 << 0.0
+                                             << 0.0 << none;
+        QTest::newRow("nothing recorded") << QList<float>{} << QList<float>{} << 0.0 << 10.0 << 0 << 0.0 << 0.0 << none;
+    }
+
+    void compareSystems()
+    {
+        QFETCH(QList<float>, low);
+        QFETCH(QList<float>, high);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(int, samples);
+        QFETCH(double, lowMean);
+        QFETCH(double, highMean);
+        QFETCH(double, saving);
+        Plant plant(0);
+        TTrendRecorder recorder;
+        for (qsizetype i = 0; i < low.size(); ++i) {
+            plant.low.EnergyConsumption = low[i];
+            plant.high.EnergyConsumption = high[i];
+            recorder.Record(double(i + 1), plant.low, plant.high);
+        }
+        const TSystemComparison c = CompareSystems(recorder, from, to);
+        QCOMPARE(c.Samples, samples);
+        QCOMPARE(c.Energy[TTrendRecorder::Low], lowMean);
+        QCOMPARE(c.Energy[TTrendRecorder::High], highMean);
+        QCOMPARE(c.SavingPercent.has_value(), !std::isnan(saving));
+        if (c.SavingPercent)
+            QCOMPARE(*c.SavingPercent, saving);
+    }
+
+    // The Compare Systems view over the span shown: both systems' energy and
+    // fan pressure on the same axes, each system's average as a dashed line,
+    // the averages and the saving in words, all in the main window's units
+    // the moment they change.
+    void compareView_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QList<float>>("energies"); // low before, low after, high before, high after
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<double>("lowMean"); // kW
+        QTest::addColumn<double>("highMean");
+        QTest::addColumn<QString>("lowText");
+        QTest::addColumn<QString>("highText");
+        QTest::addColumn<QString>("saving");
+        // 600 ticks, 300 s; the energies change at 180 s, where the two-minute span starts.
+        const QList<float> step = {2, 3, 5, 6};
+        QTest::newRow("2 minutes, metric") << 0 << true << step << 241 << 3.0 << 6.0 << "3.000 kW" << "6.000 kW"
+                                           << "The low-pressure system saves 50.0 % of the energy.";
+        QTest::newRow("2 minutes, imperial") << 0 << false << step << 241 << 3.0 << 6.0 << "4.023 Hp" << "8.046 Hp"
+                                             << "The low-pressure system saves 50.0 % of the energy.";
+        // (359 x 2 + 241 x 3) / 600 and (359 x 5 + 241 x 6) / 600; saving 1800 / 3241.
+        QTest::newRow("all, metric") << 3 << true << step << 600 << 1441.0 / 600 << 3241.0 / 600 << "2.402 kW"
+                                     << "5.402 kW" << "The low-pressure system saves 55.5 % of the energy.";
+        QTest::newRow("10 minutes: longer than the history") << 1 << true << step << 600 << 1441.0 / 600
+                                                             << 3241.0 / 600 << "2.402 kW" << "5.402 kW"
+                                                             << "The low-pressure system saves 55.5 % of the energy.";
+        QTest::newRow("all, imperial") << 3 << false << step << 600 << 1441.0 / 600 << 3241.0 / 600 << "3.221 Hp"
+                                       << "7.244 Hp" << "The low-pressure system saves 55.5 % of the energy.";
+        QTest::newRow("no energy") << 0 << true << QList<float>{0, 0, 0, 0} << 241 << 0.0 << 0.0 << "0.000 kW"
+                                   << "0.000 kW" << "No saving to show: the high-pressure system used no energy.";
+        QTest::newRow("low pressure uses more") << 0 << true << QList<float>{1, 6, 1, 4} << 241 << 6.0 << 4.0
+                                                << "6.000 kW" << "4.000 kW"
+                                                << "The low-pressure system uses 50.0 % more energy.";
+    }
+
+    void compareView()
+    {
+        QFETCH(int, span);
+        QFETCH(bool, metric);
+        QFETCH(QList<float>, energies);
+        QFETCH(int, samples);
+        QFETCH(double, lowMean);
+        QFETCH(double, highMean);
+        QFETCH(QString, lowText);
+        QFETCH(QString, highText);
+        QFETCH(QString, saving);
+        Plant plant(0);
+        SetKnownValues(plant.low, 22.0f, 1000.0f, 150.0f, 0.0f, 40.0f);
+        SetKnownValues(plant.high, 22.0f, 1000.0f, 498.2f, 0.0f, 40.0f);
+        TTrendRecorder recorder;
+        RecordEnergies(recorder, plant, 600, 180.0, energies[0], energies[1], energies[2], energies[3]);
+
+        // Opened in the other units; the main window then switches.
+        FakeMainWindow main;
+        main.metric = !metric;
+        TTrendsWindow window(recorder, main.Link());
+        window.ComboSpan->setCurrentIndex(span);
+        window.show();
+        QTest::mouseClick(window.Views->tabBar(), Qt::LeftButton, {},
+                          window.Views->tabBar()->tabRect(TTrendsWindow::CompareView).center());
+        QCOMPARE(window.View(), TTrendsWindow::CompareView);
+        main.metric = metric;
+        window.SyncWithMainWindow();
+
+        const TSystemComparison& c = window.Comparison();
+        QCOMPARE(c.Samples, samples);
+        QCOMPARE(c.To, 300.0);
+        QCOMPARE(c.Energy[TTrendRecorder::Low], lowMean);
+        QCOMPARE(c.Energy[TTrendRecorder::High], highMean);
+        const QString averages = window.CompareAverages->text();
+        QVERIFY2(averages.contains(QStringLiteral("Low Pressure System ") + lowText), qPrintable(averages));
+        QVERIFY2(averages.contains(QStringLiteral("High Pressure System ") + highText), qPrintable(averages));
+        QVERIFY2(averages.contains(QStringLiteral("from %1 s to 300 s").arg(span == 0 ? 180 : 0)), qPrintable(averages));
+        QCOMPARE(window.CompareSaving->text(), saving);
+
+        // The axes and the lines in the same units.
+        const QString energyUnit = metric ? QStringLiteral("kW") : QStringLiteral("Hp");
+        QCOMPARE(window.CompareEnergyAxis->label(), energyUnit);
+        QCOMPARE(window.ComparePressureAxis->label(), metric ? QStringLiteral("Pa") : QStringLiteral("ins.wg"));
+        const double toShown = metric ? 1.0 : 1.341;
+        QCOMPARE(Ys(window.CompareEnergy[0]).last(), double(float(energies[1] * toShown)));
+        QCOMPARE(Ys(window.CompareEnergy[1]).last(), double(float(energies[3] * toShown)));
+        QCOMPARE(Ys(window.ComparePressure[0]).last(), double(metric ? 150.0f : float(150.0f / 249.1)));
+        QCOMPARE(Ys(window.ComparePressure[1]).last(), double(metric ? 498.2f : float(498.2f / 249.1)));
+        // Both systems on the same axes.
+        QCOMPARE(window.CompareEnergy[0]->valueAxis(), window.CompareEnergy[1]->valueAxis());
+        QCOMPARE(window.ComparePressure[0]->valueAxis(), window.ComparePressure[1]->valueAxis());
+        // Each average a level line across the span it was taken over.
+        for (int s : {0, 1}) {
+            const double mean = double(float(c.Energy[s] * toShown));
+            QCOMPARE(Keys(window.CompareAverage[size_t(s)]), (QList<double>{c.From, 300.0}));
+            QCOMPARE(Ys(window.CompareAverage[size_t(s)]), (QList<double>{mean, mean}));
+        }
+
+        // Paused, the numbers stay with the view while the recording goes on.
+        QTest::mouseClick(window.BtnPause, Qt::LeftButton);
+        plant.low.EnergyConsumption = 9.0f;
+        plant.high.EnergyConsumption = 1.0f;
+        for (int tick = 601; tick <= 640; ++tick)
+            recorder.Record(tick * 0.5, plant.low, plant.high);
+        window.ComboSpan->setCurrentIndex(span == 0 ? 3 : 0);
+        window.ComboSpan->setCurrentIndex(span);
+        QCOMPARE(window.Comparison().Samples, samples);
+        QCOMPARE(window.CompareSaving->text(), saving);
+    }
+
+    // ---- saving the chart -------------------------------------------------------------
+
+    void saveChart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("PNG of the rooms") << "trends.png" << int(TTrendsWindow::RoomsView) << false;
+        QTest::newRow("PNG of the comparison") << "compare.png" << int(TTrendsWindow::CompareView) << false;
+        QTest::newRow("PDF of the rooms") << "trends.pdf" << int(TTrendsWindow::RoomsView) << true;
+        QTest::newRow("PDF of the comparison") << "compare.pdf" << int(TTrendsWindow::CompareView) << true;
+        QTest::newRow("upper-case ending") << "HANDOUT.PDF" << int(TTrendsWindow::CompareView) << true;
+    }
+
+    void saveChart()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, view);
+        QFETCH(bool, pdf);
+        Plant plant(0);
+        SetKnownValues(plant.low, 21.0f, 1000.0f, 150.0f, 4.0f, 60.0f);
+        SetKnownValues(plant.high, 21.0f, 1000.0f, 450.0f, 8.0f, 60.0f);
+        TTrendRecorder recorder;
+        for (int tick = 1; tick <= 240; ++tick)
+            recorder.Record(tick * 0.5, plant.low, plant.high);
+        FakeMainWindow main;
+        TTrendsWindow window(recorder, main.Link());
+        window.resize(800, 600);
+        window.SetView(TTrendsWindow::TView(view));
+        window.show();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        TMessageRecorder messages;
+        QVERIFY(window.SaveChartTo(path));
+        QCOMPARE(messages.messages(), QStringList());
+        QCOMPARE(Entries(dir.path()), QStringList{file});
+
+        const QByteArray bytes = ReadAll(path);
+        QCustomPlot* plot = window.CurrentPlot();
+        if (pdf) {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            QVERIFY(bytes.contains("/Count 1")); // one page
+            QVERIFY(bytes.size() > 5000);
+            return;
+        }
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        // Twice the size on screen, so it prints sharp.
+        QCOMPARE(image.size(), plot->size() * 2);
+        // The lines are in it, in their colours.
+        const QList<QColor> expected = view == TTrendsWindow::CompareView
+                                           ? QList<QColor>{TrendColours::System[0], TrendColours::System[1]}
+                                           : QList<QColor>{TrendColours::Room[0], TrendColours::Plant};
+        for (const QColor& colour : expected)
+            QVERIFY2(CountColour(image, colour) > 100, qPrintable(colour.name()));
     }
 
     void helpKey_data()

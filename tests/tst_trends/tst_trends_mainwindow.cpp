@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Trends window as the main window offers it: the "&Trends" button in
 // the bottom row at both scales, Ctrl+T, a sample of both systems on every
 // control-loop tick from the first, the window following the unit and
@@ -12,15 +13,12 @@
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
-#include <QChart>
-#include <QChartView>
+#include <qcustomplot.h>
+
 #include <QComboBox>
-#include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QValueAxis>
 #include <QtTest>
 
 #include <memory>
@@ -160,18 +158,50 @@ private slots:
         QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
         TTrendsWindow* window = f->TrendsWindow;
         QVERIFY(window);
-        QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°F)"));
+        QCOMPARE(window->TemperatureAxis->label(), QStringLiteral("Temperature (°F)"));
         QTest::mouseClick(f->RadioMetric, Qt::LeftButton);
         QVERIFY(f->Metric);
         QVERIFY(window->Metric());
-        QCOMPARE(window->TemperatureAxis->titleText(), QStringLiteral("Temperature (°C)"));
-        QCOMPARE(window->TemperatureSeries[0]->points().last().y(),
+        QCOMPARE(window->TemperatureAxis->label(), QStringLiteral("Temperature (°C)"));
+        QCOMPARE((window->TemperatureSeries[0]->data()->constEnd() - 1)->value,
                  double(f->LowPresModel->Rooms[0]->GetTemperature()));
         QTest::mouseClick(f->BtnToggleSystems, Qt::LeftButton);
         QVERIFY(window->HighPressure());
-        QCOMPARE(window->DiscView->chart()->title(), QStringLiteral("VAV Box Opening"));
+        QCOMPARE(window->DiscTitle->text(), QStringLiteral("VAV Box Opening"));
         // The fan as the main window shows it in this system.
-        QCOMPARE(window->FanSeries->points().last().y(), double(float(1.5 * double(f->HighPresModel->FanSpeed))));
+        QCOMPARE((window->FanSeries->data()->constEnd() - 1)->value,
+                 double(float(1.5 * double(f->HighPresModel->FanSpeed))));
+    }
+
+    // The comparison shows both systems whichever one the main window
+    // shows, and takes its units at once.
+    void compareFollowsTheUnits()
+    {
+        auto f = makeShown();
+        f->SpinBtnLeftUpClick();
+        for (int i = 0; i < 6; ++i)
+            f->ControlLoopTimerTimer();
+        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow;
+        QVERIFY(window);
+        window->SetView(TTrendsWindow::CompareView);
+        QCOMPARE(window->Comparison().Samples, 6);
+        QCOMPARE(window->CompareEnergyAxis->label(), QStringLiteral("Hp"));
+        QVERIFY2(window->CompareAverages->text().endsWith(QStringLiteral(" Hp")), qPrintable(window->CompareAverages->text()));
+        const double low = (window->CompareEnergy[0]->data()->constEnd() - 1)->value;
+        const double high = (window->CompareEnergy[1]->data()->constEnd() - 1)->value;
+        QCOMPARE(low, double(float(f->LowPresModel->EnergyConsumption * 1.341)));
+        QCOMPARE(high, double(float(f->HighPresModel->EnergyConsumption * 1.341)));
+        QVERIFY(low < high);
+
+        QTest::mouseClick(f->RadioMetric, Qt::LeftButton);
+        QCOMPARE(window->CompareEnergyAxis->label(), QStringLiteral("kW"));
+        QVERIFY2(window->CompareAverages->text().endsWith(QStringLiteral(" kW")), qPrintable(window->CompareAverages->text()));
+        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel->EnergyConsumption));
+        QTest::mouseClick(f->BtnToggleSystems, Qt::LeftButton);
+        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel->EnergyConsumption));
+        QCOMPARE((window->CompareEnergy[1]->data()->constEnd() - 1)->value, double(f->HighPresModel->EnergyConsumption));
+        QVERIFY(window->CompareSaving->text().startsWith(QStringLiteral("The low-pressure system saves ")));
     }
 
     void helpKeyInTheTrendsWindow()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding, number formats, screen metrics, design scaling and the message hook.
 #include "vcl/DesignScale.h"
 #include "vcl/Format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diffuser close-up, driven through its real controls: the main window's
 // assignments, the user's clicks and arrows, the animation tick (called
 // directly) and the keys.

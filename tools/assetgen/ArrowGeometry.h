@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The arrow outline the scene draws at a path point (tail, shoulders, barbs and

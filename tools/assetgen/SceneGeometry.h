@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where things sit in the main scene, in design pixels of the 724 x 380 scene

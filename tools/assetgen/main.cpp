@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-assetgen: draws every picture and arrow path of the simulator and
 // writes the asset tables.
 //

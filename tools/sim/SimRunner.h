@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two system models without a window: options, start state, CSV rows.
 #pragma once
 

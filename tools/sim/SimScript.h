@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Script of timed inputs for corvair-sim.
 //
 // One command per line: TICK COMMAND ARGS. '#' starts a comment, blank lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim: the two air systems without a window, as CSV.
 #include "SimRunner.h"
 

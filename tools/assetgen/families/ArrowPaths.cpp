@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow-path table: four arrows along each system's duct and two out of each
 // room's diffuser. Paths are laid out as curves of arrow centres; each stored
 // point is the top-left of the arrow's box, relative to its path's origin.

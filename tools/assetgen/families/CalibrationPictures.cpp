@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the two balancing walkthroughs: a schematic of each system
 // on a 472 x 352 card, and the targets the steps lay over it (red squares
 // and highlighted parts). Every element of a schematic is placed from the

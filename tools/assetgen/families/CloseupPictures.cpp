@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diffuser close-up: a section through one control-disc diffuser, eight
 // pictures with the disc at 30 %, 40 % ... 100 % opening and one in heat mode.
 // The disc, the air streams and the opening gauge all move linearly with the

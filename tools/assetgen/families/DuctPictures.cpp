@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two supply ducts of the scene. Each picture holds the whole air path of its
 // system (outdoor-air intake, fan cabinet, main duct, branches, diffusers) and the
 // slab between the ceiling void and the rooms; its mask keeps the page around

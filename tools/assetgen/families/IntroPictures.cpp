@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro: its background, the 98 frames of the short film and the closing
 // pictures (logo, building, the green start target) with their masks.
 //

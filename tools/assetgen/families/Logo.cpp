@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's 207 x 47 logo: a small diffuser mark with a cool and a warm
 // air stream, and the wordmark.
 

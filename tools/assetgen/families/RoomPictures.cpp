@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four rooms: backgrounds, the load overlays (hot: people, computers, lights;
 // cold: drafts from the outer wall; sun: beams through the window), and the
 // temperature tint shared by all rooms.

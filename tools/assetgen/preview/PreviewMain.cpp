@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-assetgen-preview DATABASE_DIR PICTURE_DIR OUTDIR
 //
 // Composes the generated pictures the way the main window stacks them and
