@@ -4,6 +4,7 @@
 #include "GR32_Extra.h"
 #include "HelpViewer.h"
 #include "ScaledStyle.h"
+#include "WindowPictures.h"
 #include "UnitTextLayer.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
@@ -37,10 +38,10 @@ QFont WindowFont(const TDesignScale& d)
 // The logo is drawn transparent: its bottom-left colour is the see-through one.
 QPixmap TransparentLogo()
 {
-    const QImage image(TCalibrationForm::LogoResource);
-    if (image.isNull())
+    QPixmap pixmap = LoadWindowPicture(TCalibrationForm::LogoResource, TScreen::DevicePixelRatio());
+    if (pixmap.isNull())
         return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
+    const QImage image = pixmap.toImage();
     const QColor key = QColor::fromRgb(image.pixel(0, image.height() - 1));
     pixmap.setMask(pixmap.createMaskFromColor(key, Qt::MaskInColor));
     return pixmap;
@@ -93,13 +94,14 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
 
     // Room for the picture, the memo, the logo and the rows of buttons; the
     // logo keeps its own size.
-    const int logoHeight = Image1->pixmap().isNull() ? DesignLogoHeight : Image1->pixmap().height();
+    const QSize logoSize = Image1->pixmap().deviceIndependentSize().toSize();
+    const int logoHeight = Image1->pixmap().isNull() ? DesignLogoHeight : logoSize.height();
     const int height = RoundHalfEven(double(FScale) * 120.0) + MainImage->height()
         + FMemo->height() + RoundHalfEven(logoHeight / 1.5);
     const int width = RoundHalfEven(double(FScale) * 23.0) + MainImage->width();
     setFixedSize(width, height);
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(logoSize);
     move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
     // The window sees every key before its controls.
@@ -176,7 +178,7 @@ void TCalibrationForm::CreateControls()
     const QPixmap logo = TransparentLogo();
     if (!logo.isNull()) {
         Image1->setPixmap(logo);
-        Image1->resize(logo.size());
+        Image1->resize(logo.deviceIndependentSize().toSize());
     }
 
     FanTimer = new QTimer(this);

@@ -3,6 +3,7 @@
 
 #include "HelpViewer.h"
 #include "ScaledStyle.h"
+#include "WindowPictures.h"
 #include "SpinButton.h"
 #include "TrendsWindow.h"
 #include "UnitZoomDif.h"
@@ -195,13 +196,14 @@ TLowPresFrm::TLowPresFrm(QWidget* parent)
 
     // The window fits the scene and the row of controls below it; the logo
     // is shown at its own size.
-    const int logoHeight = Image1->pixmap().isNull() ? 47 : Image1->pixmap().height();
+    const QSize logoSize = Image1->pixmap().deviceIndependentSize().toSize();
+    const int logoHeight = Image1->pixmap().isNull() ? 47 : logoSize.height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(ScaleFactor) * 180.0)
         + MainImage->height();
     const int width = RoundHalfEven(double(ScaleFactor) * 23.0) + MainImage->width();
     setFixedSize(width, height);
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(logoSize);
     move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
     RoomClickRegions.clear();
@@ -469,7 +471,7 @@ void TLowPresFrm::CreateControls()
     // ---- logo and the buttons of the bottom row
     Image1 = new QLabel(this);
     name(Image1, "Image1");
-    Image1->setPixmap(QPixmap(QStringLiteral(":/closeup/Logo.bmp")));
+    Image1->setPixmap(LoadWindowPicture(QStringLiteral(":/closeup/Logo.bmp"), TScreen::DevicePixelRatio()));
     Image1->setAttribute(Qt::WA_TranslucentBackground);
     s.place(Image1, 13, 482, 208, 49);
 

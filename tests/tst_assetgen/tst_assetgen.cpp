@@ -125,6 +125,7 @@ private slots:
     void variantsOfEveryPicture();
     void variantFiles_data();
     void variantFiles();
+    void introClosingStageVariants();
     void pngIsAsSmallAsItGets();
 
     void gifKeepsFewColoursExactly();
@@ -624,6 +625,44 @@ void TestAssetGen::variantFiles()
             QCOMPARE(qAlpha(variant.pixel(172 * k, 30 * k)), qAlpha(designImage.pixel(172, 30)));
         }
     }
+}
+
+// The intro's closing stage comes sharp too; its film stays at design size.
+void TestAssetGen::introClosingStageVariants()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("movie"));
+    db.setDatabaseName(m_db + QStringLiteral("/MovieTable.bdf"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QVERIFY(db.open());
+    QHash<QString, QImage> pictures;
+    QHash<QString, int> types;
+    {
+        QSqlQuery q(QStringLiteral("SELECT Name, Data, ImageType FROM MovieTable"), db);
+        while (q.next()) {
+            pictures.insert(q.value(0).toString(), QImage::fromData(q.value(1).toByteArray()));
+            types.insert(q.value(0).toString(), q.value(2).toInt());
+        }
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("movie"));
+
+    const QStringList closing{"IntroBackground", "Logo", "Logo_Alpha", "Building", "Building_Alpha",
+                              "GreenScreen", "GreenScreen_Alpha"};
+    for (const QString& name : closing)
+        for (int k : {2, 4}) {
+            const QString variant = name + QStringLiteral("@%1x").arg(k);
+            QVERIFY2(pictures.contains(variant), qPrintable(variant));
+            QCOMPARE(types.value(variant), 2);
+            QCOMPARE(pictures.value(variant).size(), pictures.value(name).size() * k);
+        }
+    int frames = 0;
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        frames += it.key().startsWith(QLatin1String("Frame_")) && !it.key().contains(QLatin1Char('@'));
+        QVERIFY2(!it.key().startsWith(QLatin1String("Frame_")) || !it.key().contains(QLatin1Char('@')),
+                 qPrintable(it.key()));
+    }
+    QCOMPARE(frames, 98);
 }
 
 void TestAssetGen::pngIsAsSmallAsItGets()

@@ -10,6 +10,7 @@
 #include "vcl/Screen.h"
 
 #include "../common/AssetFixture.h"
+#include "../common/Sharpness.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -102,6 +103,7 @@ private slots:
     void missingClosingPictures();
     void missingTable();
     void generatedIntroFitsItsWindow();
+    void closingStageSharpAtDevicePixelRatio2();
 
 private:
     // A window on the fixture table in m_dir.
@@ -545,6 +547,44 @@ void TestIntro::generatedIntroFitsItsWindow()
     QCOMPARE(AlphaComponent(pictures[2]->Bitmap().Pixel(133, 32)), 255);
     // The target does not hide under the building.
     QVERIFY(!pictures[2]->Location().toQRectF().intersects(pictures[1]->Location().toQRectF()));
+    QCOMPARE(m_messages->messages(), QStringList());
+}
+
+// At 200 % the window keeps its design size; the background, the logo, the
+// building and the target are the pictures drawn at twice the size, in
+// their design places, while the film stays at its own size.
+void TestIntro::closingStageSharpAtDevicePixelRatio2()
+{
+    TScreen::SetMetrics(1024, 768, 96, 2.0);
+    m_db->SetDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
+    TMovieFrm& w = *create();
+    QCOMPARE(w.size(), QSize(792, 500));
+    QCOMPARE(w.MainImage->Bitmap().Resolution(), 2.0);
+    QCOMPARE(w.FFrameLayer->Bitmap().Resolution(), 1.0);
+    tickToClosing(w);
+    for (int i = 0; i < 30; ++i)
+        w.MovieTimerTimer();  // faded in
+    const struct {
+        TMultiBitmapLayer* layer;
+        QRectF place;
+    } pictures[] = {
+        {w.FLogoList->Children(0), QRectF(300, 10, 470, 56)},
+        {w.FLogoList->Children(1), QRectF(80, 68, 632, 250)},
+        {w.GreenTarget(), QRectF(263, 334, 266, 64)},
+    };
+    for (const auto& p : pictures) {
+        QCOMPARE(p.layer->Bitmap().Resolution(), 2.0);
+        QCOMPARE(p.layer->Location().toQRectF(), p.place);
+    }
+    w.GreenTarget()->SetVisible(true);
+    const QImage shot = w.MainImage->Snapshot();
+    QCOMPARE(shot.size(), w.MainImage->size() * 2);
+    for (const auto& p : pictures) {
+        const double share = fixture::ShareOfEdgesWithinImagePixels(shot, p.place.toRect());
+        QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
+    }
+    // The header of the background, with its text.
+    QVERIFY(fixture::ShareOfEdgesWithinImagePixels(shot, QRect(16, 10, 280, 50)) > 0.1);
     QCOMPARE(m_messages->messages(), QStringList());
 }
 

@@ -5,6 +5,7 @@
 // units. Timer ticks are run by calling the handlers.
 
 #include "../common/AssetFixture.h"
+#include "../common/Sharpness.h"
 
 #include "UnitLowPres.h"
 #include "UnitZoomDif.h"
@@ -86,31 +87,6 @@ void Ticks(TLowPresFrm& f, int n)
 float Fahrenheit(double c)
 {
     return float(c * 1.8 + 32.0);
-}
-
-// Of the colour edges inside area (image pixels) of a picture composed at
-// two device pixels per image pixel, the share that falls between two device
-// pixels of one image pixel. A picture composed at image pixels and doubled
-// has none: its edges all lie between image pixels.
-double ShareOfEdgesWithinImagePixels(const QImage& shot, const QRect& area)
-{
-    const auto differs = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24;
-    };
-    const QRect device(area.topLeft() * 2, area.size() * 2);
-    int edges = 0;
-    int within = 0;
-    for (int y = device.top() + 1; y <= device.bottom(); ++y)
-        for (int x = device.left() + 1; x <= device.right(); ++x) {
-            const QRgb c = shot.pixel(x, y);
-            for (const bool across : {true, false}) {
-                if (!differs(c, across ? shot.pixel(x - 1, y) : shot.pixel(x, y - 1)))
-                    continue;
-                ++edges;
-                within += (across ? x : y) % 2;
-            }
-        }
-    return edges ? double(within) / edges : 0.0;
 }
 
 // A database folder holding the generated image table and an arrow table of
@@ -354,7 +330,7 @@ private slots:
 
         // The duct picture with its fan and diffusers; the rooms with their walls and loads.
         for (const QRect& area : {QRect(45, 26, 679, 198), QRect(74, 212, 648, 167)}) {
-            const double share = ShareOfEdgesWithinImagePixels(shot, area);
+            const double share = fixture::ShareOfEdgesWithinImagePixels(shot, area);
             if (variants)
                 QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
             else
@@ -415,6 +391,17 @@ private slots:
         QVERIFY(!ink.isEmpty());
         QVERIFY2(ink.width() >= int(5 * factor) && ink.width() <= int(8 * factor) + 2,
                  qPrintable(QStringLiteral("arrow %1 wide in a button %2 wide").arg(ink.width()).arg(up->width())));
+    }
+
+    // The logo keeps its 207 x 47 at 200 %, drawn from the picture twice its size.
+    void logoSharpAtDevicePixelRatio2()
+    {
+        auto f = make(800, 600, 96, 2.0);
+        const QPixmap logo = f->Image1->pixmap();
+        QCOMPARE(logo.devicePixelRatio(), 2.0);
+        QCOMPARE(logo.size(), QSize(414, 94));
+        QCOMPARE(f->Image1->size(), QSize(207, 47));
+        QCOMPARE(f->size(), QSize(747, 584));
     }
 
     void designTextsAndSettings()

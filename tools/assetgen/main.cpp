@@ -7,8 +7,8 @@
 // OUTDIR receives the tables (BitmapTable.bdf, ArrowTable_800x600.bdf, and
 // MovieTable.bdf when there are intro frames). The pictures compiled into the
 // program (close-up pictures, logo) go below DIR, or below OUTDIR without it.
-// The scene, close-up and walkthrough pictures are also written at two and four
-// times their design size (Name@2x, Name@4x), for screens that show them larger.
+// Every picture but the intro's film is also written at two and four times its
+// design size (Name@2x, Name@4x), for screens that show it larger.
 
 #include "AssetWriter.h"
 #include "DrawKit.h"
@@ -27,7 +27,8 @@ struct Family {
     bool variants; // also drawn at the sharper resolutions
 };
 
-// Every picture family, in the order their records are stored.
+// Every picture family, in the order their records are stored. The intro's
+// film stays at design size; its closing stage is drawn sharp too.
 constexpr Family families[] = {
     {addRoomPictures, true},
     {addDuctPictures, true},
@@ -35,7 +36,8 @@ constexpr Family families[] = {
     {addCloseupPictures, true},
     {addLogo, true},
     {addCalibrationPictures, true},
-    {addIntroPictures, false},
+    {addIntroClosingStage, true},
+    {addIntroFrames, false},
 };
 
 // Pixels per design pixel of the variants beside the design-size pictures.
