@@ -230,11 +230,12 @@ std::unique_ptr<TBitmap32> decodeBlob(const QByteArray& data, const QString& typ
 
     const char* format = type == 0 ? "gif" : type == 1 ? "bmp" : "png";
     QImage image = decodeImage(data, format);
-    // Qt's readers hand back a partly blank picture for a cut-off file.
-    const bool complete = type == 0 ? gifFirstImageComplete(data)
-        : type == 1                 ? bmpPixelsComplete(data, parseBmpHeader(data))
-                                    : pngComplete(data);
-    if (image.isNull() || !complete) {
+    // Qt's readers hand back a partly blank picture for a cut-off file. (The
+    // checks trust the header's size only once the reader has taken it.)
+    if (image.isNull()
+        || !(type == 0 ? gifFirstImageComplete(data)
+             : type == 1 ? bmpPixelsComplete(data, parseBmpHeader(data))
+                         : pngComplete(data))) {
         fault = DecodeFault::Undecodable;
         return nullptr;
     }

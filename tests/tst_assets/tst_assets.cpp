@@ -91,6 +91,15 @@ QByteArray bmp32(int w, int h, const QList<quint32>& pixels, bool v5)
     return a;
 }
 
+// A BMP with an absurd header (a fuzzer's find): refused by the reader, and
+// its pixel count must not be worked out from the header.
+QByteArray absurdBmpHeader()
+{
+    return QByteArray::fromHex("424d46000000000000003e000000280000130b0000130b00000200000025000000000000"
+                               "000000010000007fffffff000008000000130b0000130bffffff0b0000250000000000"
+                               "000000ffffff00a50000005a000000");
+}
+
 // A BMP header that declares a huge picture and carries no pixels.
 QByteArray hugeBmpHeader()
 {
@@ -346,6 +355,7 @@ private slots:
                 {QStringLiteral("HugeBmp"), hugeBmpHeader(), 1},
                 {QStringLiteral("HugeGif"), hugeGif, 0},
                 {QStringLiteral("NoData"), QByteArray(), 1},
+                {QStringLiteral("AbsurdBmp"), absurdBmpHeader(), 1},
             });
         writeVariantTable();
     }
@@ -482,6 +492,7 @@ private slots:
         QTest::newRow("30000x30000 BMP header") << "HugeBmp";
         QTest::newRow("30000x30000 GIF header") << "HugeGif";
         QTest::newRow("no data") << "NoData";
+        QTest::newRow("BMP header of 2^31 rows") << "AbsurdBmp";
     }
     void undecodableDataGivesMessageAndNull()
     {
