@@ -545,21 +545,21 @@ std::unique_ptr<TBitmap32> storedCopy(const TBitmap32* bitmap, int masterAlpha)
 } // namespace
 
 // The stored copies are read only when they are selected, so they are kept
-// packed; packed after a first selection, that one need not unpack them.
+// packed. A selected image without a mask shares its packed pixels.
 void TMultiBitmapLayer::AddImage(const TBitmap32* bitmap, int alpha)
 {
     FImages.push_back(storedCopy(bitmap, alpha));
+    FImages.back()->Pack();
     if (FImages.size() == 1)
         SelectImage(0);
-    FImages.back()->Pack();
 }
 
 void TMultiBitmapLayer::AddMask(const TBitmap32* bitmap, int strength)
 {
     FMasks.push_back(storedCopy(bitmap, strength));
+    FMasks.back()->Pack();
     if (FMasks.size() == 1)
         SelectMask(0);
-    FMasks.back()->Pack();
 }
 
 void TMultiBitmapLayer::SelectImage(int index)

@@ -177,9 +177,15 @@ QByteArray packPixels(const quint32* p, qint64 n)
             literalStart += count;
         }
     };
+    const qint64 longest = kRunBit - 1;
     while (i < n) {
+        const quint32 v = p[i];
+        const qint64 end = std::min(n, i + longest);
         qint64 j = i + 1;
-        while (j < n && p[j] == p[i] && j - i < qint64(kRunBit - 1))
+        // Long runs of one colour are the common case: four at a time.
+        while (j + 4 <= end && p[j] == v && p[j + 1] == v && p[j + 2] == v && p[j + 3] == v)
+            j += 4;
+        while (j < end && p[j] == v)
             ++j;
         if (j - i >= kShortestRun) {
             flushLiterals(i);
