@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
@@ -54,6 +55,8 @@ THelpViewer::THelpViewer(QWidget* parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(Title);
+    // Only the main window keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
@@ -100,9 +103,7 @@ bool THelpViewer::ShowTopic(const QString& helpFilePath, const QString& topic)
     }
 
     // Shown first, so the page is laid out at its real width before scrolling.
-    show();
-    raise();
-    activateWindow();
+    ShowAndActivate(this);
 
     const QUrl fileUrl = QUrl::fromLocalFile(info.absoluteFilePath());
     if (Browser->source().adjusted(QUrl::RemoveFragment) != fileUrl)

@@ -30,7 +30,8 @@ int FindHelpAnchor(const QTextDocument* document, const QString& name);
 class THelpViewer : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString Title = QStringLiteral("Corvane-Air Calorift Help");
+    // The window system adds the program's name after it.
+    static inline const QString Title = QStringLiteral("Help");
 
     explicit THelpViewer(QWidget* parent = nullptr);
 

@@ -103,6 +103,7 @@ private slots:
     void missingClosingPictures();
     void missingTable();
     void generatedIntroFitsItsWindow();
+    void closingPictureCoversTheStage();
     void closingStageSharpAtDevicePixelRatio2();
 
 private:
@@ -545,8 +546,45 @@ void TestIntro::generatedIntroFitsItsWindow()
     }
     QCOMPARE(AlphaComponent(pictures[1]->Bitmap().Pixel(316, 125)), 255);
     QCOMPARE(AlphaComponent(pictures[2]->Bitmap().Pixel(133, 32)), 255);
-    // The target does not hide under the building.
-    QVERIFY(!pictures[2]->Location().toQRectF().intersects(pictures[1]->Location().toQRectF()));
+    // The target does not hide under the building: it is drawn over it.
+    TLayerCollection& layers = w.MainImage->Layers();
+    QVERIFY(layers.IndexOf(pictures[2]) > layers.IndexOf(pictures[1]));
+    QCOMPARE(m_messages->messages(), QStringList());
+}
+
+void TestIntro::closingPictureCoversTheStage()
+{
+    m_db->SetDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
+    TMovieFrm& w = *create();
+    tickToClosing(w);
+    while (w.FLogoList->Children(1)->Bitmap().MasterAlpha() < 255)
+        w.MovieTimerTimer();
+    w.GreenTimerTimer(); // the target blinks on
+    QVERIFY(w.GreenTarget()->Visible());
+    w.MainImage->ComposeAll();
+    const QImage closing = w.MainImage->Snapshot();
+
+    // The same closing pictures over a background of one colour: where they
+    // cover the film's stage, its shadow and the legend under it, nothing of
+    // the background shows through.
+    w.MainImage->Bitmap().Clear(0xFFFF00FF);
+    w.MainImage->Bitmap().Changed();
+    w.MainImage->BackgroundChanged();
+    const QImage overOther = w.MainImage->Snapshot();
+    const QRect stage = QRect(156, 175, 480, 250).adjusted(-14, -12, 17, 17);
+    const QRect legend(142, 452, 520, 22);
+    for (const QRect& area : {stage, legend}) {
+        int through = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                through += closing.pixel(x, y) != overOther.pixel(x, y);
+        QVERIFY2(through == 0, qPrintable(QStringLiteral("%1 pixels of the background show").arg(through)));
+    }
+    // The target shows on top, as drawn.
+    const TBitmap32& target = w.GreenTarget()->Bitmap();
+    const QPoint middle(target.Width() / 2, target.Height() / 2);
+    const QPoint at = w.GreenTarget()->Location().toQRectF().topLeft().toPoint() + middle;
+    QCOMPARE(closing.pixel(at) | 0xFF000000u, target.Pixel(middle.x(), middle.y()) | 0xFF000000u);
     QCOMPARE(m_messages->messages(), QStringList());
 }
 
@@ -566,21 +604,24 @@ void TestIntro::closingStageSharpAtDevicePixelRatio2()
         w.MovieTimerTimer();  // faded in
     const struct {
         TMultiBitmapLayer* layer;
-        QRectF place;
+        QPointF origin;
     } pictures[] = {
-        {w.FLogoList->Children(0), QRectF(300, 10, 470, 56)},
-        {w.FLogoList->Children(1), QRectF(80, 68, 632, 250)},
-        {w.GreenTarget(), QRectF(263, 334, 266, 64)},
+        {w.FLogoList->Children(0), QPointF(300, 10)},
+        {w.FLogoList->Children(1), QPointF(80, 68)},
+        {w.GreenTarget(), QPointF(263, 334)},
     };
     for (const auto& p : pictures) {
-        QCOMPARE(p.layer->Bitmap().Resolution(), 2.0);
-        QCOMPARE(p.layer->Location().toQRectF(), p.place);
+        // Twice as many pixels over the same place.
+        const TBitmap32& b = p.layer->Bitmap();
+        QCOMPARE(b.Resolution(), 2.0);
+        QCOMPARE(p.layer->Location().toQRectF(), QRectF(p.origin, QSizeF(b.Width() / 2.0, b.Height() / 2.0)));
     }
     w.GreenTarget()->SetVisible(true);
     const QImage shot = w.MainImage->Snapshot();
     QCOMPARE(shot.size(), w.MainImage->size() * 2);
     for (const auto& p : pictures) {
-        const double share = fixture::ShareOfEdgesWithinImagePixels(shot, p.place.toRect());
+        const QRect place = p.layer->Location().toQRectF().toRect().intersected(w.MainImage->rect().adjusted(0, 0, -1, -1));
+        const double share = fixture::ShareOfEdgesWithinImagePixels(shot, place);
         QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
     }
     // The header of the background, with its text.

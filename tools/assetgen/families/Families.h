@@ -4,6 +4,8 @@
 // One function per picture family. main.cpp lists them; each adds its records
 // to the sink.
 
+#include <QColor>
+
 class AssetSink;
 
 void addRoomPictures(AssetSink& sink);    // room backgrounds, load overlays, sun, tint
@@ -14,3 +16,8 @@ void addLogo(AssetSink& sink);            // the main window's logo
 void addCalibrationPictures(AssetSink& sink); // both walkthrough schematics and their targets
 void addIntroFrames(AssetSink& sink);       // MovieTable: the intro's film frames
 void addIntroClosingStage(AssetSink& sink); // MovieTable: the intro's background, logo, building, target
+
+// The intro's wash over a room at `celsius`, as the simulator tints its rooms:
+// warm above 22.5 °C, cool below, stronger the further off; transparent
+// at 22.5 °C.
+QColor introRoomTint(double celsius);

@@ -32,9 +32,15 @@ constexpr int FrameCount = 98;
 constexpr QPoint LogoAt(300, 10);
 constexpr QSize LogoSize(470, 56);
 constexpr QPoint BuildingAt(80, 68);
-constexpr QSize BuildingSize(632, 250);
+// Down over the stage and the legend: the closing picture replaces both.
+constexpr QSize BuildingSize(632, 414);
 constexpr QPoint TargetAt(263, 334);
 constexpr QSize TargetSize(266, 64);
+// The closing picture's bands: the ground ends above the target, and the
+// colour key lies under it (the building picture's own coordinates).
+constexpr qreal GroundBottom = 242;
+constexpr qreal KeyY = 370;
+constexpr QRgb ClosingPanel = Palette::RoomWall;
 
 // The picture above the caption strip.
 constexpr int ArtH = 218;
@@ -45,6 +51,9 @@ constexpr int Scene3 = 65;
 constexpr int WipeFrames = 2;
 
 constexpr qreal Setpoint = 22.0;
+// The simulator tints a room by its own temperature: warm above this, cool
+// below, whatever its setpoint.
+constexpr qreal TintNeutral = 22.5;
 
 QFont font(qreal px, bool bold = false)
 {
@@ -280,16 +289,15 @@ void sunBeams(QPainter& p, QPointF window, qreal h, QPointF floorHit, qreal spre
     p.restore();
 }
 
-// The warm or cool wash over a room's air: strength 0 at the setpoint.
+// The warm or cool wash over a room's air.
 void roomTint(QPainter& p, const QRectF& r, qreal temperature)
 {
-    const qreal d = temperature - Setpoint;
-    if (std::abs(d) < 0.05)
+    const QColor tint = introRoomTint(temperature);
+    if (tint.alpha() == 0)
         return;
     p.save();
     p.setPen(Qt::NoPen);
-    const int alpha = int(std::min(1.0, std::abs(d) / 3.0) * 78);
-    p.setBrush(Palette::withAlpha(d > 0 ? Palette::Warm : Palette::Cool, alpha));
+    p.setBrush(tint);
     p.drawRect(r);
     p.restore();
 }
@@ -742,6 +750,42 @@ void diffuserMark(QPainter& p, QPointF c, qreal r)
     p.restore();
 }
 
+// What the colours mean, in one row starting at `at` (its vertical middle),
+// under the film and again on the closing picture. Without a painter it only
+// measures. Returns the row's width.
+qreal legend(QPainter* p, QPointF at)
+{
+    qreal x = at.x();
+    const qreal y = at.y();
+    const QFontMetricsF fm(font(12));
+    qreal right = x;
+    const auto entry = [&](QRgb swatch, const QString& s, bool arrow) {
+        if (p) {
+            p->save();
+            if (arrow) {
+                QPainterPath path;
+                path.moveTo(x, y);
+                path.lineTo(x + 18, y);
+                airFlow(*p, path, 4, 9, 4, swatch);
+            } else {
+                p->setPen(QPen(Palette::outline(swatch), 1.0));
+                p->setBrush(Palette::withAlpha(swatch, swatch == Palette::Disc ? 255 : 150));
+                p->drawRoundedRect(QRectF(x, y - 6, 18, 12), 2, 2);
+            }
+            p->restore();
+            text(*p, QPointF(x + 24, y + 4.5), s, font(12), Palette::color(Palette::Text));
+        }
+        right = x + 24 + fm.horizontalAdvance(s);
+        x = right + 22;
+    };
+    entry(Palette::CoolLight, QStringLiteral("supply air"), true);
+    entry(Palette::Disc, QStringLiteral("control disc"), false);
+    // The tint follows the room's own temperature, not its setpoint.
+    entry(Palette::Warm, QStringLiteral("room above ") + celsius(TintNeutral), false);
+    entry(Palette::Cool, QStringLiteral("room below ") + celsius(TintNeutral), false);
+    return right - at.x();
+}
+
 QImage background()
 {
     QImage img = Draw::image(BackgroundW, BackgroundH);
@@ -771,28 +815,7 @@ QImage background()
     Draw::box(p, stage, Palette::CeilingBoard, 10);
 
     // Legend along the bottom, left of the skip button.
-    qreal x = FrameRect.left() - 14;
-    const qreal y = 462;
-    const auto legend = [&](QRgb swatch, const QString& s, bool arrow) {
-        p.save();
-        if (arrow) {
-            QPainterPath path;
-            path.moveTo(x, y);
-            path.lineTo(x + 18, y);
-            airFlow(p, path, 4, 9, 4, swatch);
-        } else {
-            p.setPen(QPen(Palette::outline(swatch), 1.0));
-            p.setBrush(Palette::withAlpha(swatch, swatch == Palette::Disc ? 255 : 150));
-            p.drawRoundedRect(QRectF(x, y - 6, 18, 12), 2, 2);
-        }
-        p.restore();
-        text(p, QPointF(x + 24, y + 4.5), s, font(12), Palette::color(Palette::Text));
-        x += 24 + QFontMetricsF(font(12)).horizontalAdvance(s) + 22;
-    };
-    legend(Palette::CoolLight, QStringLiteral("supply air"), true);
-    legend(Palette::Disc, QStringLiteral("control disc"), false);
-    legend(Palette::Warm, QStringLiteral("warmer than set"), false);
-    legend(Palette::Cool, QStringLiteral("cooler than set"), false);
+    legend(&p, QPointF(FrameRect.left() - 14, 462));
     return img;
 }
 
@@ -850,12 +873,20 @@ QImage building()
 
     // Ground (plain strokes: the hatch helper would reset the card's clip).
     const qreal groundY = 206;
-    p.fillRect(QRectF(0, groundY, W, H - groundY), Palette::color(Palette::Floor));
+    p.fillRect(QRectF(0, groundY, W, GroundBottom - groundY), Palette::color(Palette::Floor));
     p.setPen(QPen(Palette::outline(Palette::Floor), 1.0));
     p.drawLine(QPointF(0, groundY + 0.5), QPointF(W, groundY + 0.5));
     p.setPen(QPen(QColor::fromRgba(Palette::Floor).darker(112), 1.0));
     for (qreal x = -40; x < W; x += 9)
-        p.drawLine(QPointF(x, H), QPointF(x + 30, groundY + 6));
+        p.drawLine(QPointF(x, GroundBottom), QPointF(x + 30, groundY + 6));
+
+    // Under the ground, the panel the start target sits on, and what the
+    // colours mean in the simulator that follows.
+    p.fillRect(QRectF(0, GroundBottom, W, H - GroundBottom), Palette::color(ClosingPanel));
+    p.setPen(QPen(Palette::outline(Palette::Floor), 1.0));
+    p.drawLine(QPointF(0, GroundBottom + 0.5), QPointF(W, GroundBottom + 0.5));
+    const qreal keyWidth = legend(nullptr, QPointF());
+    legend(&p, QPointF(card.center().x() - keyWidth / 2, KeyY));
 
     // The building in section: roof with its fan unit, ceiling void with the
     // duct, four rooms with their diffusers, every one at its setpoint.
@@ -957,5 +988,12 @@ void addIntroClosingStage(AssetSink& sink)
     addMaskedMovieImage(sink, QStringLiteral("Logo"), logo(), Palette::Page);
     // The building's card is opaque; its soft shadow falls on the page.
     addMaskedMovieImage(sink, QStringLiteral("Building"), building(), Palette::Page);
-    addMaskedMovieImage(sink, QStringLiteral("GreenScreen"), greenScreen(), Palette::CeilingBoard);
+    addMaskedMovieImage(sink, QStringLiteral("GreenScreen"), greenScreen(), ClosingPanel);
+}
+
+QColor introRoomTint(double celsius)
+{
+    const qreal d = celsius - TintNeutral;
+    const int alpha = std::abs(d) < 0.05 ? 0 : int(std::min(1.0, std::abs(d) / 3.0) * 78);
+    return Palette::withAlpha(d > 0 ? Palette::Warm : Palette::Cool, alpha);
 }
