@@ -108,6 +108,33 @@ bool IsKnownMessage(const QString& m)
     return false;
 }
 
+// The three generated tables, copied into a new folder dir.
+bool CopyGeneratedDatabase(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    for (const QString& t : kTables)
+        if (!QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
+                         dir + QLatin1Char('/') + t + QStringLiteral(".bdf")))
+            return false;
+    return true;
+}
+
+// The program, copied into tmp beside its broken DataBase/, started on the
+// given platform and told to quit soon after it shows its window.
+bool StartProgramBeside(QProcess& p, const QTemporaryDir& tmp, const QString& platform)
+{
+    const QString program = tmp.filePath(QStringLiteral("corvair"));
+    if (!QFile::copy(BinDir() + QStringLiteral("/corvair"), program))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    return p.waitForStarted();
+}
+
 QString RunSql(const QString& path, const QStringList& statements)
 {
     static int counter = 0;
@@ -578,10 +605,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
         const QString dir = tmp.filePath(QStringLiteral("DataBase"));
-        QVERIFY(QDir().mkpath(dir));
-        for (const QString& t : kTables)
-            QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
-                                dir + QLatin1Char('/') + t + QStringLiteral(".bdf")));
+        QVERIFY(CopyGeneratedDatabase(dir));
         const QString path = dir + QLatin1Char('/') + table + QStringLiteral(".bdf");
         QString error;
         QVERIFY2(ApplyFault(table, path, fault, error), qPrintable(fault));
@@ -614,15 +638,8 @@ private slots:
         QCOMPARE(LowPresFrm, nullptr);
 
         // ---- the program itself on the same folder
-        const QString program = tmp.filePath(QStringLiteral("corvair"));
-        QVERIFY(QFile::copy(BinDir() + QStringLiteral("/corvair"), program));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForStarted());
+        QVERIFY(StartProgramBeside(p, tmp, QStringLiteral("offscreen")));
         // A guard against a hang only, far beyond any run.
         QVERIFY2(p.waitForFinished(600000), "the program did not end");
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
@@ -663,10 +680,7 @@ void TstCorruptDb::brokenVariants()
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString dir = tmp.filePath(QStringLiteral("DataBase"));
-    QVERIFY(QDir().mkpath(dir));
-    for (const QString& t : kTables)
-        QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
-                            dir + QLatin1Char('/') + t + QStringLiteral(".bdf")));
+    QVERIFY(CopyGeneratedDatabase(dir));
     for (const QString& t : {kBitmap, kMovie}) {
         const QString error = RunSql(dir + QLatin1Char('/') + t + QStringLiteral(".bdf"), VariantFault(t, fault));
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -704,15 +718,8 @@ void TstCorruptDb::brokenVariants()
         f.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1600, "height": 1200,
                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
     }
-    const QString program = tmp.filePath(QStringLiteral("corvair"));
-    QVERIFY(QFile::copy(BinDir() + QStringLiteral("/corvair"), program));
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen);
-    env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
-    p.setProcessEnvironment(env);
-    p.start(program, {});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(StartProgramBeside(p, tmp, QStringLiteral("offscreen:configfile=") + screen));
     // A guard against a hang (a message box waiting for a click) only.
     QVERIFY2(p.waitForFinished(600000), "the program did not end");
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());

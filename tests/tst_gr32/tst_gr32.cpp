@@ -50,12 +50,12 @@ private slots:
     void laterLayersDrawOnTop();
     void layerAtFindsTopmostWithMouseEventsEvenWhenHidden();
     void mouseUpReportsLayerWherePressBegan();
+    void stepRepaintsOnlyTheTwoRectangles_data();
     void stepRepaintsOnlyTheTwoRectangles();
     void freeingLayerRemovesItAndRepaints();
 
     void composesInDevicePixels_data();
     void composesInDevicePixels();
-    void stepRepaintsTwoRectanglesOfDevicePixels();
     void sharpPictureMissingAPixelIsPaddedNotStretched();
     void packedBitmapKeepsItsPixels_data();
     void packedBitmapKeepsItsPixels();
@@ -217,8 +217,18 @@ void TestGr32::mouseUpReportsLayerWherePressBegan()
     QCOMPARE(ups[1], static_cast<TCustomLayer*>(target));  // pressed elsewhere, released on it
 }
 
+void TestGr32::stepRepaintsOnlyTheTwoRectangles_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %: rectangles of device pixels") << 2.0;
+}
+
 void TestGr32::stepRepaintsOnlyTheTwoRectangles()
 {
+    QFETCH(double, ratio);
+    TScreen::SetMetrics(800, 600, 96, ratio);
+    const int r = int(ratio);
     TImage32 image;
     image.resize(400, 300);
     auto* watcher = new CountingLayer(&image.Layers());
@@ -231,15 +241,15 @@ void TestGr32::stepRepaintsOnlyTheTwoRectangles()
     arrow->SetLocation({200, 100, 250, 150});
     image.ComposeNow();
     QRegion painted;
-    for (const QRect& r : watcher->clips)
-        painted += r;
-    QVERIFY(painted.contains(QRect(10, 10, 50, 50)));
-    QVERIFY(painted.contains(QRect(200, 100, 50, 50)));
+    for (const QRect& c : watcher->clips)
+        painted += c;
+    QVERIFY(painted.contains(QRect(10 * r, 10 * r, 50 * r, 50 * r)));
+    QVERIFY(painted.contains(QRect(200 * r, 100 * r, 50 * r, 50 * r)));
     // Nothing far from the two rectangles is composed again.
     int area = 0;
-    for (const QRect& r : painted)
-        area += r.width() * r.height();
-    QVERIFY2(area <= 2 * 50 * 50, qPrintable(QString::number(area)));
+    for (const QRect& c : painted)
+        area += c.width() * c.height();
+    QVERIFY2(area <= 2 * 50 * 50 * r * r, qPrintable(QString::number(area)));
 }
 
 void TestGr32::freeingLayerRemovesItAndRepaints()
@@ -307,30 +317,6 @@ void TestGr32::composesInDevicePixels()
     sharp->SetMouseEvents(true);
     QCOMPARE(image.LayerAt(QPointF(3, 3)), sharp);
     QCOMPARE(image.LayerAt(QPointF(7, 3)), nullptr);
-}
-
-void TestGr32::stepRepaintsTwoRectanglesOfDevicePixels()
-{
-    TScreen::SetMetrics(800, 600, 96, 2.0);
-    TImage32 image;
-    image.resize(400, 300);
-    auto* watcher = new CountingLayer(&image.Layers());
-    watcher->SetLocation({0, 0, 400, 300});
-    auto* arrow = new TPositionedLayer(&image.Layers());
-    arrow->SetLocation({10, 10, 60, 60});
-    image.ComposeNow();
-    watcher->clips.clear();
-    arrow->SetLocation({200, 100, 250, 150});
-    image.ComposeNow();
-    QRegion painted;
-    for (const QRect& r : watcher->clips)
-        painted += r;
-    QVERIFY(painted.contains(QRect(20, 20, 100, 100)));
-    QVERIFY(painted.contains(QRect(400, 200, 100, 100)));
-    int area = 0;
-    for (const QRect& r : painted)
-        area += r.width() * r.height();
-    QVERIFY2(area <= 2 * 100 * 100, qPrintable(QString::number(area)));
 }
 
 // A picture averaged to 1.28 pixels per design pixel may come out a pixel
