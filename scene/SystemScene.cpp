@@ -45,6 +45,7 @@ TSystemScene BuildSystemScene(TLayerCollection* layers, float scale, TEasyTable*
                                         QLatin1String(Scene::HighDuctName), scale, images, Scene::HighFanX,
                                         Scene::HighFanY);
     scene.HighPresDuct->SetVisible(false);
+    scene.HighPresDuct->Pack(); // shown only when the system is switched
     return scene;
 }
 

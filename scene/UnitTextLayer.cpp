@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,36 +56,41 @@ TTextLayer::~TTextLayer()
 void TTextLayer::AddLabel(int X, int Y, const QString& Text)
 {
     FLabels.push_back(std::make_unique<TTextlabel>(X, Y, Text));
-    layOut();
-    Changed(FDrawn.back().Bounds);
+    layOut(DevicePixelRatio());
+    Changed(FDrawn.back().Area);
 }
 
-void TTextLayer::layOut() const
+void TTextLayer::layOut(double resolution) const
 {
     const float width = EffectiveScreenWidth();
     const int ppi = pixelsPerInch();
-    if (FDrawn.size() == FLabels.size() && width == FDrawnWidth && ppi == FDrawnPixelsPerInch)
+    const bool sameScreen = resolution == FDrawnResolution && width == FDrawnWidth && ppi == FDrawnPixelsPerInch;
+    if (sameScreen && FDrawn.size() == FLabels.size())
         return;
-    if (width != FDrawnWidth || ppi != FDrawnPixelsPerInch)
+    if (!sameScreen)
         FDrawn.clear();
+    FDrawnResolution = resolution;
     FDrawnWidth = width;
     FDrawnPixelsPerInch = ppi;
-    const QFont font = LabelFont();
+    const QFont font = LabelFont(resolution);
     QFont sharp = font;
     sharp.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(sharp);
     for (size_t i = FDrawn.size(); i < FLabels.size(); ++i) {
         const TTextlabel& label = *FLabels[i];
         TDrawnLabel drawn;
-        drawn.Bounds = labelBounds(label, font);
+        drawn.Bounds = labelBounds(label, font, resolution);
+        const QRect& b = drawn.Bounds;
+        drawn.Area = QRectF(QPointF(std::floor(b.left() / resolution), std::floor(b.top() / resolution)),
+                            QPointF(std::ceil(b.right() / resolution), std::ceil(b.bottom() / resolution)));
         // White, without soft edges, so drawing the picture puts down
         // exactly the pixels drawing the text would.
-        drawn.Text = QImage(drawn.Bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.Text = QImage(b.size(), QImage::Format_ARGB32_Premultiplied);
         drawn.Text.fill(Qt::transparent);
         QPainter p(&drawn.Text);
         p.setFont(sharp);
         p.setPen(QColor::fromRgba(kWhite));
-        const QPoint at = LabelPosition(label.X, label.Y) - drawn.Bounds.topLeft();
+        const QPoint at = LabelPosition(label.X, label.Y, resolution) - b.topLeft();
         p.drawText(QPoint(at.x(), at.y() + fm.ascent()), label.Text);
         p.end();
         FDrawn.push_back(std::move(drawn));
@@ -97,7 +103,7 @@ int TTextLayer::FontSize()
     return RoundHalfEven(8.0 * f * 96.0 / pixelsPerInch());
 }
 
-QFont TTextLayer::LabelFont()
+QFont TTextLayer::LabelFont(double resolution)
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -106,19 +112,20 @@ QFont TTextLayer::LabelFont()
     font.setUnderline(false);
     font.setStrikeOut(false);
     // Points to pixels at the screen's own density, as the design assumes.
-    font.setPixelSize(std::max(1, RoundHalfEven(FontSize() * double(pixelsPerInch()) / 72.0)));
+    const int pixels = std::max(1, RoundHalfEven(FontSize() * double(pixelsPerInch()) / 72.0));
+    font.setPixelSize(resolution == 1.0 ? pixels : std::max(1, RoundHalfEven(pixels * resolution)));
     return font;
 }
 
-QPoint TTextLayer::LabelPosition(int X, int Y)
+QPoint TTextLayer::LabelPosition(int X, int Y, double resolution)
 {
-    const float f = screenRatio();
-    return QPoint(RoundHalfEven(X * double(f)), RoundHalfEven(Y * double(f)));
+    const double f = double(screenRatio()) * resolution;
+    return QPoint(RoundHalfEven(X * f), RoundHalfEven(Y * f));
 }
 
-QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font)
+QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font, double resolution)
 {
-    const QPoint at = LabelPosition(label.X, label.Y);
+    const QPoint at = LabelPosition(label.X, label.Y, resolution);
     const QFontMetrics fm(font);
     QRect r(at, QSize(fm.horizontalAdvance(label.Text), fm.height()));
     r |= fm.boundingRect(label.Text).translated(at.x(), at.y() + fm.ascent());
@@ -129,9 +136,9 @@ QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font)
 QRectF TTextLayer::PaintBounds() const
 {
     QRectF bounds = Location().toQRectF();
-    layOut();
+    layOut(DevicePixelRatio());
     for (const TDrawnLabel& drawn : FDrawn)
-        bounds |= QRectF(drawn.Bounds);
+        bounds |= drawn.Area;
     return bounds;
 }
 
@@ -139,7 +146,7 @@ void TTextLayer::PaintLabels(TPositionedLayer*, TBitmap32& Buffer)
 {
     if (FLabels.empty() || Buffer.Empty())
         return;
-    layOut();
+    layOut(Buffer.Resolution());
     const QRect clip = Buffer.ClipRect();
     QPainter p;
     for (const TDrawnLabel& drawn : FDrawn) {

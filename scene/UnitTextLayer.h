@@ -41,29 +41,36 @@ public:
 
     // Regular "Arial", Round(8 x f x 96 / ppi) points, f = effective screen width / 800.
     static int FontSize();
-    static QFont LabelFont();
+    // The label font in pixels of a buffer with `resolution` pixels per image
+    // pixel (texts are drawn at the buffer's own resolution).
+    static QFont LabelFont(double resolution = 1.0);
     // Where a label's top-left corner lands in the buffer.
-    static QPoint LabelPosition(int X, int Y);
+    static QPoint LabelPosition(int X, int Y, double resolution = 1.0);
 
     // The location, and every label's text wherever it reaches beyond it.
     QRectF PaintBounds() const override;
 
 private:
-    // A label as drawn: where its text reaches, and the text itself, laid
-    // out once. Laying text out is what a repaint would otherwise spend most
-    // of its time on, and an arrow passing a label repaints it many times.
+    // A label as drawn at one resolution: where its text reaches in buffer
+    // pixels and in image pixels, and the text itself, laid out once. Laying
+    // text out is what a repaint would otherwise spend most of its time on,
+    // and an arrow passing a label repaints it many times.
     struct TDrawnLabel {
         QRect Bounds;
+        QRectF Area;
         QImage Text;
     };
 
-    static QRect labelBounds(const TTextlabel& label, const QFont& font);
-    // Lays the labels out again when the screen metrics have changed the font.
-    void layOut() const;
+    // In buffer pixels, at the resolution font was made for.
+    static QRect labelBounds(const TTextlabel& label, const QFont& font, double resolution);
+    // Lays the labels out for a buffer of `resolution` pixels per image pixel,
+    // again when that or the screen has changed the font.
+    void layOut(double resolution) const;
 
     std::vector<std::unique_ptr<TTextlabel>> FLabels;
     mutable std::vector<TDrawnLabel> FDrawn;
-    // The screen the labels were laid out for.
+    // What the labels were laid out for.
+    mutable double FDrawnResolution = 0;
     mutable float FDrawnWidth = 0;
     mutable int FDrawnPixelsPerInch = 0;
 };

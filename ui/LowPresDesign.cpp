@@ -3,11 +3,13 @@
 
 #include "ui/SpinButton.h"
 #include "ui/UpDown.h"
+#include "ui/WindowPictures.h"
 
 #include "model/SimulationSession.h"
 #include "platform/gr32/GR32.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Screen.h"
 
 #include "design/Colours.h"
 #include "design/WindowFont.h"
@@ -204,7 +206,7 @@ QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, con
     }
     case K::Logo: {
         auto* l = new QLabel(parent);
-        l->setPixmap(QPixmap(QStringLiteral(":/closeup/Logo.bmp")));
+        l->setPixmap(LoadWindowPicture(QStringLiteral(":/closeup/Logo.bmp"), TScreen::DevicePixelRatio()));
         l->setAttribute(Qt::WA_TranslucentBackground);
         return l;
     }

@@ -4,6 +4,7 @@
 #include "ui/FormEvents.h"
 #include "ui/HelpViewer.h"
 #include "ui/LowPresDesign.h"
+#include "ui/ScaledStyle.h"
 #include "ui/SpinButton.h"
 #include "ui/TrendsWindow.h"
 #include "ui/UnitZoomDif.h"
@@ -107,16 +108,18 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     setFont(s.windowFont());
     CreateDesignedControls(this, s, LowPresDesign());
     FindControls();
+    UseScaledControls(this, FScaleFactor);
 
     // The window, frame included, fits the scene and the row of controls
     // below it; the frame takes its height from the blank strip under that
     // row. The logo is shown at its own size.
-    const int logoHeight = Image1->pixmap().isNull() ? 47 : Image1->pixmap().height();
+    const QSize logoSize = Image1->pixmap().deviceIndependentSize().toSize();
+    const int logoHeight = Image1->pixmap().isNull() ? 47 : logoSize.height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(FScaleFactor) * 180.0) + MainImage->height();
     const int width = RoundHalfEven(double(FScaleFactor) * 23.0) + MainImage->width();
     PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(logoSize);
 
     // The scene, in drawing order: rooms and ducts now, the arrows after the
     // models, the pressure labels at the first show.

@@ -86,11 +86,11 @@ void TMovieFrm::FormCreate()
 
     int width = DesignClientWidth;
     int height = DesignClientHeight;
-    if (auto background = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("IntroBackground"))) {
+    if (auto background = LoadClosingPicture(QStringLiteral("IntroBackground"))) {
         MainImage->Bitmap().Assign(background.get());
         MainImage->BackgroundChanged();
-        width = background->Width();
-        height = background->Height();
+        width = background->DesignSize().width();
+        height = background->DesignSize().height();
     }
     // Without its picture the window keeps its designed size rather than
     // shrinking to nothing; the message has told the user why it is blank.
@@ -135,38 +135,44 @@ void TMovieFrm::BuildClosingStage()
     TLayerCollection* layers = &MainImage->Layers();
     FLogoList = new TBitmapLayerList(layers, 0, 0, nullptr, 1.0f);
     {
-        auto logo = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Logo"));
+        auto logo = LoadClosingPicture(QStringLiteral("Logo"));
         FLogoList->AddChildAt(logo.get(), 255, false, LogoX, LogoY);
     }
     {
-        auto mask = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Logo_Alpha"));
+        auto mask = LoadClosingPicture(QStringLiteral("Logo_Alpha"));
         FLogoList->AddToChild(mask.get(), 0, 255, true);
     }
     FLogoList->Children(0)->Bitmap().SetMasterAlpha(5);
     {
-        auto building = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Building"));
+        auto building = LoadClosingPicture(QStringLiteral("Building"));
         FLogoList->AddChildAt(building.get(), 255, false, BuildingX, BuildingY);
     }
     {
-        auto mask = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Building_Alpha"));
+        auto mask = LoadClosingPicture(QStringLiteral("Building_Alpha"));
         FLogoList->AddToChild(mask.get(), 1, 255, true);
     }
     FLogoList->Children(1)->Bitmap().SetMasterAlpha(5);
 
     FGreenList = new TBitmapLayerList(layers, 0, 0, nullptr, 1.0f);
     {
-        auto green = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen"));
+        auto green = LoadClosingPicture(QStringLiteral("GreenScreen"));
         FGreenList->AddChildAt(green.get(), 255, false, GreenX, GreenY);
     }
     // Clickable from now on, also while the blink has it hidden.
     FGreenList->Children(0)->SetMouseEvents(true);
     {
-        auto mask = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen_Alpha"));
+        auto mask = LoadClosingPicture(QStringLiteral("GreenScreen_Alpha"));
         FGreenList->AddToChild(mask.get(), 0, 255, true);
     }
 
     if (EasyMovie->Active())
         EasyMovie->Close();
+}
+
+std::unique_ptr<TBitmap32> TMovieFrm::LoadClosingPicture(const QString& name)
+{
+    // The window keeps its design size, so only the screen's own ratio counts.
+    return LoadNamedBitmap(EasyMovie.get(), name, MainImage->DevicePixelRatio());
 }
 
 TMultiBitmapLayer* TMovieFrm::GreenTarget() const

@@ -5,6 +5,7 @@
 #include "platform/vcl/Screen.h"
 #include "ui/FormEvents.h"
 #include "ui/HelpViewer.h"
+#include "ui/WindowPictures.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -36,7 +37,7 @@ QLabel* MakePictureStore(QWidget* parent, const QString& name, int index)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(7, 9, 345, 190);
-    const QPixmap picture(PictureResource(index));
+    const QPixmap picture = LoadWindowPicture(PictureResource(index), TScreen::DevicePixelRatio());
     if (!picture.isNull())
         label->setPixmap(picture);
     label->hide();
@@ -264,7 +265,7 @@ void TVSDFrm::ShowPicture(int index)
         return;
     }
     ImageDiff->setPixmap(picture);
-    ImageDiff->resize(picture.size());
+    ImageDiff->resize(picture.deviceIndependentSize().toSize());
 }
 
 void TVSDFrm::ResetAnimation()

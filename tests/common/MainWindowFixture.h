@@ -62,14 +62,14 @@ inline void StopTimers(QWidget& window)
         timer->stop();
 }
 
-// A main window on a screen of width x height at ppi, timers held. `shown`
-// shows it first, as the program does. The messages shown while it was
-// built go to `messages`.
+// A main window on a screen of width x height at ppi (and dpr device pixels
+// to the pixel), timers held. `shown` shows it first, as the program does.
+// The messages shown while it was built go to `messages`.
 inline std::unique_ptr<TLowPresFrm> MakeMainWindow(TLowPresFrm::TSetup setup, int width = 800,
                                                    int height = 600, int ppi = 96, bool shown = false,
-                                                   QStringList* messages = nullptr)
+                                                   QStringList* messages = nullptr, double dpr = 1.0)
 {
-    TScreen::SetMetrics(width, height, ppi);
+    TScreen::SetMetrics(width, height, ppi, dpr);
     TMessageRecorder recorder;
     auto f = std::make_unique<TLowPresFrm>(std::move(setup));
     StopTimers(*f);
@@ -83,24 +83,19 @@ inline std::unique_ptr<TLowPresFrm> MakeMainWindow(TLowPresFrm::TSetup setup, in
 }
 
 // The program itself, copied into `folder` so that the DataBase/ there is
-// the one beside it, started offscreen with the extra environment.
-// Null when it could not be copied or started.
-inline std::unique_ptr<QProcess> StartProgramIn(const QString& folder,
-                                                const QList<QPair<QString, QString>>& environment = {})
+// the one beside it, started on the given platform and told to quit soon
+// after it shows its window. False when it could not be copied or started.
+inline bool StartProgramBeside(QProcess& p, const QString& folder, const QString& platform = QStringLiteral("offscreen"))
 {
     const QString program = folder + QStringLiteral("/corvair");
     if (!QFile::copy(BinDir() + QStringLiteral("/corvair"), program))
-        return nullptr;
-    auto p = std::make_unique<QProcess>();
+        return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const auto& [name, value] : environment)
-        env.insert(name, value);
-    p->setProcessEnvironment(env);
-    p->start(program, {});
-    if (!p->waitForStarted())
-        return nullptr;
-    return p;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    return p.waitForStarted();
 }
 
 // A control of a window by its design name; a missing one ends the test

@@ -22,6 +22,7 @@
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Screen.h"
 #include "scene/UnitArrow.h"
+#include "scene/UnitRoomLayer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -99,6 +100,18 @@ bool IsKnownMessage(const QString& m)
         if (re.match(m).hasMatch())
             return true;
     return false;
+}
+
+// The three generated tables, copied into a new folder dir.
+bool CopyGeneratedDatabase(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    for (const QString& t : kTables)
+        if (!QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
+                         dir + QLatin1Char('/') + t + QStringLiteral(".bdf")))
+            return false;
+    return true;
 }
 
 QString RunSql(const QString& path, const QStringList& statements)
@@ -288,6 +301,58 @@ bool ApplyFault(const QString& table, const QString& path, const QString& fault,
     return true;
 }
 
+// A PNG whose header says 30000 x 30000 pixels, with a correct checksum.
+QByteArray HugePng()
+{
+    QByteArray header;
+    auto put32 = [](QByteArray& d, quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        d.append(b, 4);
+    };
+    header.append("IHDR");
+    put32(header, 30000);
+    put32(header, 30000);
+    header.append("\x08\x02\x00\x00\x00", 5);
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : header) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    QByteArray d("\x89PNG\r\n\x1a\n", 8);
+    put32(d, 13);
+    d.append(header);
+    put32(d, ~crc);
+    d.append(QByteArray::fromHex("0000000049444154789c6300000000010001000000000049454e44ae426082"));
+    return d;
+}
+
+// Breaks every sharper variant (Name@2x, Name@4x) of an image table.
+QStringList VariantFault(const QString& t, const QString& fault)
+{
+    const QString variants = QStringLiteral("Name LIKE '%@%x'");
+    if (fault == QLatin1String("noise"))
+        return {QStringLiteral("UPDATE %1 SET Data = randomblob(300) WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("NULL data"))
+        return {QStringLiteral("UPDATE %1 SET Data = NULL WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("unknown type"))
+        return {QStringLiteral("UPDATE %1 SET ImageType = 9 WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("type of another format"))
+        return {QStringLiteral("UPDATE %1 SET ImageType = 1 WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("cut short"))
+        return {QStringLiteral("UPDATE %1 SET Data = substr(Data, 1, length(Data) / 2) WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("30000 x 30000 header"))
+        return {QStringLiteral("UPDATE %1 SET Data = %2 WHERE %3").arg(t, Hex(HugePng()), variants)};
+    if (fault == QLatin1String("wrong size"))  // the @2x and @4x pictures swapped
+        return {QStringLiteral("UPDATE %1 SET Name = replace(Name, '@2x', '@tmp') WHERE Name LIKE '%@2x'").arg(t),
+                QStringLiteral("UPDATE %1 SET Name = replace(Name, '@4x', '@2x') WHERE Name LIKE '%@4x'").arg(t),
+                QStringLiteral("UPDATE %1 SET Name = replace(Name, '@tmp', '@4x') WHERE Name LIKE '%@tmp'").arg(t)};
+    if (fault == QLatin1String("missing"))
+        return {QStringLiteral("DELETE FROM %1 WHERE %2").arg(t, variants)};
+    return {};
+}
+
 double ParseReadout(const QString& text, bool& ok)
 {
     const QString t = text.trimmed();
@@ -371,7 +436,7 @@ class TstCorruptDb : public QObject {
         std::unique_ptr<THighCaliFrm> high;
         // Built in the program's order; the first table fault stops it.
         try {
-            f = std::make_unique<TLowPresFrm>(fixture::MainWindowSetup({}, dir));
+            f = std::make_unique<TLowPresFrm>(MainWindowSetup({}, dir));
             low = std::make_unique<TLowCaliFrm>(f->ScaleFactor(), f->EasyImages());
             high = std::make_unique<THighCaliFrm>(f->ScaleFactor(), f->EasyImages());
         } catch (const TTableError& e) {
@@ -433,7 +498,7 @@ private slots:
             QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
                                 tmp.filePath(t + QStringLiteral(".bdf"))));
         TMessageRecorder recorder;
-        TLowPresFrm f(fixture::MainWindowSetup({}, tmp.path()));
+        TLowPresFrm f(MainWindowSetup({}, tmp.path()));
         Timer(f, "ControlLoopTimer")->stop();
         QPointer<TMovieFrm> intro = new TMovieFrm(f.EasyCorvAirData(), &f);
         intro->show();
@@ -455,6 +520,9 @@ private slots:
         Timer(f, "ArrowTimer")->stop();
         Timer(f, "FanTimer")->stop();
     }
+
+    void brokenVariants_data();
+    void brokenVariants();
 
     void brokenTable_data()
     {
@@ -509,10 +577,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
         const QString dir = tmp.filePath(QStringLiteral("DataBase"));
-        QVERIFY(QDir().mkpath(dir));
-        for (const QString& t : kTables)
-            QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
-                                dir + QLatin1Char('/') + t + QStringLiteral(".bdf")));
+        QVERIFY(CopyGeneratedDatabase(dir));
         const QString path = dir + QLatin1Char('/') + table + QStringLiteral(".bdf");
         QString error;
         QVERIFY2(ApplyFault(table, path, fault, error), qPrintable(fault));
@@ -545,17 +610,16 @@ private slots:
         QCOMPARE(LowPresFrm, nullptr);
 
         // ---- the program itself on the same folder
-        const std::unique_ptr<QProcess> p =
-            StartProgramIn(tmp.path(), {{QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200")}});
-        QVERIFY(p);
+        QProcess p;
+        QVERIFY(StartProgramBeside(p, tmp.path(), QStringLiteral("offscreen")));
         // A guard against a hang only, far beyond any run.
-        QVERIFY2(p->waitForFinished(600000), "the program did not end");
-        const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-        QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed:\n") + err));
+        QVERIFY2(p.waitForFinished(600000), "the program did not end");
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("crashed:\n") + err));
         // The intro's table only costs the intro.
         const bool stops = table != kMovie && !seen.fatal.isEmpty();
-        QVERIFY2(p->exitCode() == (stops ? 1 : 0),
-                 qPrintable(QStringLiteral("exit %1:\n%2").arg(p->exitCode()).arg(err)));
+        QVERIFY2(p.exitCode() == (stops ? 1 : 0),
+                 qPrintable(QStringLiteral("exit %1:\n%2").arg(p.exitCode()).arg(err)));
         if (!seen.fatal.isEmpty() && (table != kMovie || outcome == Fatal))
             QVERIFY2(err.contains(file), qPrintable(err));
 
@@ -570,6 +634,66 @@ private slots:
                      qPrintable(t));
     }
 };
+
+// The sharper pictures are an extra: whatever is wrong with them, the
+// windows are built from the design-size pictures, in their places, without
+// a word, and the program runs on a screen that wants them.
+void TstCorruptDb::brokenVariants_data()
+{
+    QTest::addColumn<QString>("fault");
+    for (const char* fault : {"noise", "NULL data", "unknown type", "type of another format", "cut short",
+                              "30000 x 30000 header", "wrong size", "missing"})
+        QTest::newRow(fault) << QString::fromLatin1(fault);
+}
+
+void TstCorruptDb::brokenVariants()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString dir = tmp.filePath(QStringLiteral("DataBase"));
+    QVERIFY(CopyGeneratedDatabase(dir));
+    for (const QString& t : {kBitmap, kMovie}) {
+        const QString error = RunSql(dir + QLatin1Char('/') + t + QStringLiteral(".bdf"), VariantFault(t, fault));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // ---- in-process, at scale 2: the scene and the walkthroughs want @2x
+    TScreen::SetMetrics(1600, 1200, 96);
+    TMessageRecorder recorder;
+    {
+        TLowPresFrm f(MainWindowSetup({}, dir));
+        TLowCaliFrm low(f.ScaleFactor(), f.EasyImages());
+        THighCaliFrm high(f.ScaleFactor(), f.EasyImages());
+        Timer(f, "ControlLoopTimer")->stop();
+        PlayIntro(new TMovieFrm(f.EasyCorvAirData(), &f));
+        Exercise(f, low, high);
+        Timer(f, "ArrowTimer")->stop();
+        Timer(f, "FanTimer")->stop();
+        const TBitmap32& room = f.LeftRoom()->Bitmap();
+        QCOMPARE(room.Resolution(), 1.0);
+        QCOMPARE(QSize(room.Width(), room.Height()), QSize(162, 168));
+        QCOMPARE(f.LeftRoom()->Location(), (TFloatRect{148, 424, 472, 760}));
+        QCOMPARE(f.LowPresDuct()->Bitmap().Resolution(), 1.0);
+    }
+    TScreen::SetMetrics(800, 600, 96);
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().join(QLatin1Char('\n'))));
+
+    // ---- the program itself on a 3200 x 2400 screen at 200 %
+    const QString screen = tmp.filePath(QStringLiteral("screen.json"));
+    {
+        QFile f(screen);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+    }
+    QProcess p;
+    QVERIFY(StartProgramBeside(p, tmp.path(), QStringLiteral("offscreen:configfile=") + screen));
+    // A guard against a hang (a message box waiting for a click) only.
+    QVERIFY2(p.waitForFinished(600000), "the program did not end");
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(err));
+}
 
 QTEST_MAIN(TstCorruptDb)
 #include "tst_corruptdb.moc"

@@ -6,6 +6,7 @@
 
 #include "tests/common/AssetFixture.h"
 #include "tests/common/MainWindowFixture.h"
+#include "tests/common/Sharpness.h"
 
 #include "ui/HelpViewer.h"
 #include "ui/TrendsWindow.h"
@@ -40,6 +41,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -188,17 +190,17 @@ class TstMainWindow : public QObject {
                                database);
     }
 
-    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96,
+    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0,
                                       TLowPresFrm::TSetup with = setup())
     {
-        return MakeMainWindow(std::move(with), width, height, ppi, false, &m_messages);
+        return MakeMainWindow(std::move(with), width, height, ppi, false, &m_messages, dpr);
     }
 
     // Shown as the program shows it (unit texts, start values), timers held.
-    std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600, int ppi = 96,
+    std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0,
                                            TLowPresFrm::TSetup with = setup())
     {
-        return MakeMainWindow(std::move(with), width, height, ppi, true, &m_messages);
+        return MakeMainWindow(std::move(with), width, height, ppi, true, &m_messages, dpr);
     }
 
 private slots:
@@ -284,6 +286,118 @@ private slots:
         QCOMPARE(f->font().pixelSize(), s.px(13));
         QCOMPARE(Button(*f, "BtnHotColdLeft")->font().pixelSize(), s.px(20));
         QVERIFY(Button(*f, "BtnHotColdLeft")->font().bold());
+    }
+
+    // At 200 % the scene is composed in device pixels from the sharper
+    // pictures: many of the edges of the duct, the fan, the walls and the
+    // loads fall inside an image pixel. With only design-size pictures it
+    // still builds, in the same places, without a message, only doubled.
+    void sceneAtDevicePixelRatio2_data()
+    {
+        QTest::addColumn<bool>("variants");
+        QTest::newRow("generated database") << true;
+        QTest::newRow("design-size pictures only") << false;
+    }
+    void sceneAtDevicePixelRatio2()
+    {
+        QFETCH(bool, variants);
+        QTemporaryDir dir;
+        for (const char* table : {"BitmapTable.bdf", "ArrowTable_800x600.bdf"})
+            QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + QLatin1String(table),
+                                dir.filePath(QLatin1String(table))));
+        if (!variants)
+            fixture::writeDatabase(dir.filePath(QStringLiteral("BitmapTable.bdf")), [](QSqlDatabase& db) {
+                fixture::exec(db, QStringLiteral("DELETE FROM BitmapTable WHERE Name LIKE '%@%'"));
+            });
+        auto f = make(800, 600, 96, 2.0, setup(dir.path()));
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(f->ScaleFactor(), 1.0f);
+        for (TAirFlowLayer* arrow : f->AirFlowLayers())
+            arrow->SetVisible(false);
+        f->LeftRoom()->SetLoad(2);
+        f->Mid1Room()->SetLoad(3);
+        const QImage shot = Image(*f)->Snapshot();
+        QCOMPARE(shot.size(), Image(*f)->size() * 2);
+
+        // Same places as at 100 %.
+        QCOMPARE(f->LeftRoom()->Location(), (TFloatRect{74, 212, 236, 380}));
+        QCOMPARE(f->LowPresDuct()->Location(), (TFloatRect{45, 26, 724, 224}));
+        QCOMPARE(f->LeftRoom()->HotOverlays()[0]->Location(), (TFloatRect{74, 212, 236, 380}));
+
+        // The duct picture with its fan and diffusers; the rooms with their walls and loads.
+        for (const QRect& area : {QRect(45, 26, 679, 198), QRect(74, 212, 648, 167)}) {
+            const double share = fixture::ShareOfEdgesWithinImagePixels(shot, area);
+            if (variants)
+                QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
+            else
+                QCOMPARE(share, 0.0);
+        }
+    }
+
+    // From a scale factor of 1.5 on a screen without a device pixel ratio of
+    // its own, the radio buttons, the slider's handle and the spin buttons'
+    // arrows grow with the window, as on the 800 x 600 design.
+    void controlsInProportion_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("800x600") << 800 << 600 << 1.0 << 1.0;
+        QTest::newRow("1024x768") << 1024 << 768 << 1.0 << 1.0;
+        QTest::newRow("1600x1200") << 1600 << 1200 << 1.0 << 2.0;
+        QTest::newRow("3840x2160") << 3840 << 2160 << 1.0 << 3.6;
+        // At 200 % the platform draws the controls twice as large already.
+        QTest::newRow("3840x2160 at 200 %") << 1920 << 1080 << 2.0 << 1.0;
+    }
+    void controlsInProportion()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, dpr);
+        QFETCH(double, factor);
+        auto f = make(width, height, 96, dpr);
+        const QStyle* plain = QApplication::style();
+        const struct {
+            QStyle::PixelMetric metric;
+            QWidget* widget;
+        } sizes[] = {
+            {QStyle::PM_ExclusiveIndicatorWidth, Radio(*f, "RadioImperial")},
+            {QStyle::PM_ExclusiveIndicatorHeight, Radio(*f, "RadioMetric")},
+            {QStyle::PM_SliderLength, Slider(*f, "TrackBarAniSpd")},
+            {QStyle::PM_SliderThickness, Slider(*f, "TrackBarAniSpd")},
+            {QStyle::PM_IndicatorWidth, Find<QGroupBox>(*f, "GroupBox1")},
+            {QStyle::PM_ScrollBarExtent, Image(*f)},
+        };
+        for (const auto& s : sizes)
+            QCOMPARE(s.widget->style()->pixelMetric(s.metric, nullptr, s.widget),
+                     int(std::lround(plain->pixelMetric(s.metric) * factor)));
+        // The radio button still fits its place.
+        QVERIFY(Radio(*f, "RadioImperial")->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, Radio(*f, "RadioImperial"))
+                <= Radio(*f, "RadioImperial")->height());
+
+        // The up arrow of a spin button (7 pixels wide in the design), by its dark pixels.
+        QToolButton* up = Spin(*f, "SpinBtnLeft")->UpButton();
+        const QImage arrow = up->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x)
+                if (qGray(arrow.pixel(x, y)) < 160)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() >= int(5 * factor) && ink.width() <= int(8 * factor) + 2,
+                 qPrintable(QStringLiteral("arrow %1 wide in a button %2 wide").arg(ink.width()).arg(up->width())));
+    }
+
+    // The logo keeps its 207 x 47 at 200 %, drawn from the picture twice its size.
+    void logoSharpAtDevicePixelRatio2()
+    {
+        auto f = make(800, 600, 96, 2.0);
+        const QPixmap logo = Label(*f, "Image1")->pixmap();
+        QCOMPARE(logo.devicePixelRatio(), 2.0);
+        QCOMPARE(logo.size(), QSize(414, 94));
+        QCOMPARE(Label(*f, "Image1")->size(), QSize(207, 47));
+        QCOMPARE(f->size(), QSize(747, 584));
     }
 
     void designTextsAndSettings()
@@ -1133,7 +1247,7 @@ private slots:
             intro = new QWidget;
             return intro.data();
         };
-        auto f = make(800, 600, 96, withIntro);
+        auto f = make(800, 600, 96, 1.0, withIntro);
         f->show();
 
         QCOMPARE(created, 1);
@@ -1166,7 +1280,7 @@ private slots:
             ++created;
             return nullptr;
         };
-        auto f = makeShown(800, 600, 96, withIntro);
+        auto f = makeShown(800, 600, 96, 1.0, withIntro);
         QCOMPARE(created, 0);
         QCOMPARE(f->MovieFrm(), nullptr);
         f->FormActivate();
@@ -1206,7 +1320,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QList<int>, pointsPerPath);
         FixtureDatabase db(rows);
-        auto f = makeShown(800, 600, 96, setup(db.path()));
+        auto f = makeShown(800, 600, 96, 1.0, setup(db.path()));
         QCOMPARE(m_messages, messages);
         QCOMPARE(f->ArrowsLoaded(), !pointsPerPath.isEmpty());
         QList<int> points;
@@ -1241,7 +1355,7 @@ private slots:
         // The second record carries number 11 but continues path "LeftL" of
         // number 4, so it keeps the left room's origin, not the right room's.
         FixtureDatabase db({{4, 10, 0, 45, "LeftL"}, {11, 487, 2, 0, "LeftL"}});
-        auto f = make(screenWidth, screenWidth * 3 / 4, 96, setup(db.path()));
+        auto f = make(screenWidth, screenWidth * 3 / 4, 96, 1.0, setup(db.path()));
         QCOMPARE(int(f->AirFlowLayers().size()), 1);
         QCOMPARE(f->LeftRoom()->LeftFlow, f->AirFlowLayers()[0]);
         QCOMPARE(f->LeftRoom()->RightFlow, nullptr);
@@ -1519,12 +1633,12 @@ private slots:
         QCOMPARE(LowPresFrm, nullptr);
 
         // The program itself says so and ends with status 1.
-        const std::unique_ptr<QProcess> p = StartProgramIn(tmp.path());
-        QVERIFY(p);
-        QVERIFY(p->waitForFinished(-1));
-        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p->exitCode(), 1);
-        const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+        QProcess p;
+        QVERIFY(StartProgramBeside(p, tmp.path()));
+        QVERIFY(p.waitForFinished(-1));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(err.contains(named), qPrintable(err));
     }
 

@@ -44,6 +44,8 @@ void AssetWriter::addImage(QVector<ImageRecord>& table, QSet<QString>& names, co
             fail(QStringLiteral("%1: picture %2: %3").arg(tableName, name, why));
             return;
         }
+    } else if (format == ImageFormat::Png) {
+        data = encodePng(image);
     } else {
         data = encodeBmp(image);
     }

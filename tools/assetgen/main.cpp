@@ -7,8 +7,11 @@
 // OUTDIR receives the tables (BitmapTable.bdf, ArrowTable_800x600.bdf, and
 // MovieTable.bdf when there are intro frames). The pictures compiled into the
 // program (close-up pictures, logo) go below DIR, or below OUTDIR without it.
+// Every picture but the intro's film is also written at two and four times its
+// design size (Name@2x, Name@4x), for screens that show it larger.
 
 #include "tools/assetgen/AssetWriter.h"
+#include "tools/assetgen/DrawKit.h"
 #include "tools/assetgen/families/Families.h"
 
 #include <QCommandLineParser>
@@ -19,18 +22,26 @@
 
 namespace {
 
-using Family = void (*)(AssetSink&);
-
-// Every picture family, in the order their records are stored.
-constexpr Family families[] = {
-    addRoomPictures,
-    addDuctPictures,
-    addArrowPaths,
-    addCloseupPictures,
-    addLogo,
-    addCalibrationPictures,
-    addIntroPictures,
+struct Family {
+    void (*draw)(AssetSink&);
+    bool variants; // also drawn at the sharper resolutions
 };
+
+// Every picture family, in the order their records are stored. The intro's
+// film stays at design size; its closing stage is drawn sharp too.
+constexpr Family families[] = {
+    {addRoomPictures, true},
+    {addDuctPictures, true},
+    {addArrowPaths, false},
+    {addCloseupPictures, true},
+    {addLogo, true},
+    {addCalibrationPictures, true},
+    {addIntroClosingStage, true},
+    {addIntroFrames, false},
+};
+
+// Pixels per design pixel of the variants beside the design-size pictures.
+constexpr int variantResolutions[] = {2, 4};
 
 } // namespace
 
@@ -60,8 +71,15 @@ int main(int argc, char* argv[])
     const QString pictureDir = parser.isSet(pictures) ? QDir(parser.value(pictures)).absolutePath() : outDir;
 
     AssetWriter writer;
-    for (Family family : families)
-        family(writer);
+    for (const Family& family : families)
+        family.draw(writer);
+    for (int resolution : variantResolutions) {
+        const Draw::Resolution drawnAt(resolution);
+        VariantSink variants(writer, resolution);
+        for (const Family& family : families)
+            if (family.variants)
+                family.draw(variants);
+    }
     QString error;
     if (!writer.write(outDir, pictureDir, &error)) {
         std::fprintf(stderr, "corvair-assetgen: %s\n", qPrintable(error));
