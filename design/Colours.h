@@ -26,6 +26,8 @@ constexpr Rgb TargetHighlight = Palette::Highlighted;
 constexpr Rgb Action = 0xFFFF0000;
 // Text drawn over the scene (pressure figures).
 constexpr Rgb SceneText = 0xFFFFFFFF;
+// The frame round the part of a picture the keyboard is on.
+constexpr Rgb KeyboardFocus = 0xFF0A4FD6;
 // Where the scene shows no picture.
 constexpr Rgb ScenePage = Palette::Page;
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/G32_Button.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,10 +30,51 @@ TColor32 blend(TColor32 fg, TColor32 bg)
                    mix(BlueComponent(fg), BlueComponent(bg)), ba + ((255 - ba) * a + 127) / 255);
 }
 
+// A push button to assistive technology: its caption, and a press that clicks.
+class TButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TButtonAccessible(TG32_Button* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("Click()"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        // The caption without its accelerator mark ("&&" is a literal "&").
+        if (t == QAccessible::Name && s.isEmpty())
+            s = Button()->Caption().replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
+                    .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && Button()->isEnabled())
+            emit Button()->Click();
+    }
+
+private:
+    TG32_Button* Button() const { return static_cast<TG32_Button*>(widget()); }
+};
+
+QAccessibleInterface* ButtonFactory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("TG32_Button"))
+        return new TButtonAccessible(static_cast<TG32_Button*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TG32_Button::TG32_Button(QWidget* parent) : TPaintBox32(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ButtonFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     // Moves arrive without a button held, so the hover look can follow the pointer.
     setMouseTracking(true);
     resize(75, 25);
@@ -176,7 +219,18 @@ void TG32_Button::PaintBuffer(TBitmap32& buffer)
     else
         DrawUp(buffer, r);
     DrawCaption(buffer, r);
+    if (hasFocus())
+        DrawFocus(buffer, r);
     buffer.Changed();
+}
+
+void TG32_Button::DrawFocus(TBitmap32& buffer, const QRect& r)
+{
+    // A dotted frame inside the edge, in the caption's colour.
+    QPainter p(&buffer.Image());
+    QPen pen(FontColor(), 1.0, Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(r.adjusted(3, 3, -4, -4));
 }
 
 void TG32_Button::DrawUp(TBitmap32& buffer, const QRect& r)
@@ -320,6 +374,29 @@ void TG32_Button::leaveEvent(QEvent* event)
         // FTracking stays: coming back during the same press looks pressed again.
         Invalidate();
     }
+}
+
+void TG32_Button::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()
+        && isEnabled() && event->modifiers() == Qt::NoModifier) {
+        emit Click();
+        return;
+    }
+    TPaintBox32::keyPressEvent(event);
+}
+
+void TG32_Button::focusInEvent(QFocusEvent* event)
+{
+    TPaintBox32::focusInEvent(event);
+    Invalidate();
+}
+
+void TG32_Button::focusOutEvent(QFocusEvent* event)
+{
+    TPaintBox32::focusOutEvent(event);
+    Invalidate();
 }
 
 void TG32_Button::changeEvent(QEvent* event)

@@ -45,6 +45,9 @@ public:
     // it was taken.
     bool DialogChar(QChar ch);
 
+    // With the keys (a focus policy that takes Tab), Space and Enter click
+    // it and a dotted frame shows it.
+
     bool Down() const { return FDown; }
     bool MouseIn() const { return FMouseIn; }
     bool Tracking() const { return FTracking; }
@@ -68,12 +71,17 @@ protected:
     void DrawUp(TBitmap32& buffer, const QRect& r);
     void DrawDown(TBitmap32& buffer, const QRect& r);
     void DrawCaption(TBitmap32& buffer, const QRect& r);
+    // The keyboard's focus: a dotted frame inside the edge.
+    void DrawFocus(TBitmap32& buffer, const QRect& r);
     bool IsInside(int x, int y) const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 

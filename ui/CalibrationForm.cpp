@@ -2,6 +2,7 @@
 #include "ui/CalibrationForm.h"
 
 #include "ui/FormEvents.h"
+#include "ui/PictureParts.h"
 
 #include "assets/GR32_Extra.h"
 #include "platform/gr32/GR32.h"
@@ -25,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -156,11 +158,52 @@ void TCalibrationForm::CreateControls()
     FanTimer->setInterval(100);
     connect(FanTimer, &QTimer::timeout, this, &TCalibrationForm::FanTimerTimer);
 
+    // The keyboard reaches the step's targets in the picture, not the memo
+    // (which gives the focus away), and Escape closes the window.
+    MainImage->setFocusPolicy(Qt::TabFocus);
     setTabOrder(FBtnSwitch, FBtnPrev);
     setTabOrder(FBtnPrev, FBtnNext);
     setTabOrder(FBtnNext, MainImage);
     setTabOrder(MainImage, FMemo);
     setTabOrder(FMemo, BtnClose);
+    FMemo->setFocusPolicy(Qt::NoFocus);
+    FTargets = new TPictureParts(
+        MainImage, QAccessible::Button, [this] { return int(CurrentTargets().size()); },
+        [this](int i) {
+            const std::vector<TMultiBitmapLayer*> targets = CurrentTargets();
+            const QString action = FLblAction->text();
+            const int n = int(targets.size());
+            return TPictureParts::TPart{n > 1 ? tr("%1 (%2 of %3)").arg(action).arg(i + 1).arg(n) : action,
+                                        FMemo->toPlainText(),
+                                        targets[size_t(i)]->Location().toQRectF().toAlignedRect()};
+        },
+        [this](int i) { MainImageMouseDown(nullptr, CurrentTargets()[size_t(i)]); });
+    FTargets->SetKeyboard(true);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
+    MainImage->setAccessibleName(tr("Walkthrough picture"));
+    FMemo->setAccessibleName(tr("Step description"));
+    FLblAction->setAccessibleDescription(tr("What to do in this step"));
+    FBtnPrev->setAccessibleName(tr("Previous step"));
+    FBtnNext->setAccessibleName(tr("Next step"));
+    Image1->setAccessibleName(tr("Corvane Air logo"));
+}
+
+std::vector<TMultiBitmapLayer*> TCalibrationForm::CurrentTargets() const
+{
+    std::vector<TMultiBitmapLayer*> targets;
+    if (const TBitmapLayerList* group = FSteps.CurrentLayers())
+        for (int i = 0; i < group->ChildCount(); ++i)
+            if (IsLayerActive(group->Children(i)))
+                targets.push_back(group->Children(i));
+    return targets;
+}
+
+void TCalibrationForm::TargetsChanged(bool newStep)
+{
+    FTargets->PartsChanged();
+    if (newStep)
+        FTargets->SetFocused(0);
 }
 
 // ---------------------------------------------------------------- creation
@@ -175,6 +218,7 @@ void TCalibrationForm::FormCreate()
     FSteps.Memo = FMemo;
     FSteps.ActionLabel = FLblAction;
     FSteps.Next();
+    TargetsChanged(true);
     // Built long before it is first shown.
     MainImage->PackForLater();
 }
@@ -273,7 +317,8 @@ void TCalibrationForm::MainImageMouseDown(QMouseEvent* event, TCustomLayer* laye
         if (child != layer)
             continue;
         SetLayerActive(child, false);
-        if (group->AllChildrenInactive()) {
+        const bool stepDone = group->AllChildrenInactive();
+        if (stepDone) {
             FSteps.Next();
             MainImage->setToolTip(FLblAction->text());
             if (FSteps.Current() == FSteps.Count() - 1)
@@ -281,6 +326,7 @@ void TCalibrationForm::MainImageMouseDown(QMouseEvent* event, TCustomLayer* laye
             else
                 FBtnPrev->setEnabled(true);
         }
+        TargetsChanged(stepDone);
         RepaintNow();
         // The target under the pointer may have gone.
         if (event)
@@ -301,6 +347,7 @@ void TCalibrationForm::NextClick()
     FBtnPrev->setEnabled(true);
     if (FSteps.Current() == FSteps.Count() - 1)
         FBtnNext->setEnabled(false);
+    TargetsChanged(true);
     RepaintNow();
     MainImage->setToolTip(FLblAction->text());
 }
@@ -311,6 +358,7 @@ void TCalibrationForm::PrevClick()
     FBtnNext->setEnabled(true);
     if (FSteps.Current() == 0)
         FBtnPrev->setEnabled(false);
+    TargetsChanged(true);
     RepaintNow();
     MainImage->setToolTip(FLblAction->text());
 }

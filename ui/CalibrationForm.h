@@ -26,6 +26,8 @@ class TBitmapLayerList;
 class TCustomLayer;
 class TEasyTable;
 class TImage32;
+class TMultiBitmapLayer;
+class TPictureParts;
 class TTextLayer;
 
 class TCalibrationForm : public QWidget {
@@ -51,6 +53,10 @@ public:
     const THotSpotGroupList& Steps() const { return FSteps; }
     TTextLayer* PressureLabels() const { return FPressureLabels; }
     bool FanPhase() const { return FFanPhase; }
+    // The current step's targets still to click, for the keyboard and
+    // assistive technology.
+    std::vector<TMultiBitmapLayer*> CurrentTargets() const;
+    TPictureParts* Targets() const { return FTargets; }
 
     // Controls both windows have under the same name.
     TImage32* MainImage = nullptr;
@@ -135,6 +141,8 @@ private:
     void UpdatePointer(TCustomLayer* layer);
     bool IsCurrentTarget(TCustomLayer* layer) const;
     void RepaintNow();
+    // The targets changed; a new step puts the keyboard on its first target.
+    void TargetsChanged(bool newStep);
 
     TDesign FDesign;
     float FScale;
@@ -142,6 +150,7 @@ private:
     THelpHook FHelpHook;
     THotSpotGroupList FSteps;
     TTextLayer* FPressureLabels = nullptr;
+    TPictureParts* FTargets = nullptr;
     bool FFanPhase = true;
     std::unique_ptr<TKeyPreview> FKeyPreview;
     std::unique_ptr<TActivationWatch> FActivationWatch;

@@ -60,6 +60,7 @@ THelpViewer::THelpViewer(QWidget* parent)
 
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
+    Browser->setAccessibleName(tr("Help text"));
     Browser->setOpenExternalLinks(true);
 
     BtnBack = new QPushButton(QStringLiteral("&Back"), this);

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -717,6 +718,17 @@ void TTrendsWindow::CreateControls()
     layout->setSpacing(4);
     layout->addWidget(Views, 1);
     layout->addLayout(bottom);
+
+    // The charts are pictures: say what they show, and where the numbers are.
+    Views->setAccessibleName(tr("Charts"));
+    Plot->setAccessibleName(tr("Rooms and plant chart"));
+    Plot->setAccessibleDescription(tr("Room temperatures and setpoints, heating, openings, fan speed, fan pressure, "
+                                      "energy consumption and supply temperature over time. Export CSV saves the "
+                                      "numbers."));
+    ComparePlot->setAccessibleName(tr("Systems comparison chart"));
+    ComparePlot->setAccessibleDescription(
+        tr("Energy consumption and fan pressure of both systems over time, with the saving."));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TTrendsWindow::UpdateTexts()

@@ -4,6 +4,7 @@
 #include "ui/FormEvents.h"
 #include "ui/HelpViewer.h"
 #include "ui/LowPresDesign.h"
+#include "ui/MainWindowAccess.h"
 #include "ui/ScaledStyle.h"
 #include "ui/SpinButton.h"
 #include "ui/TrendsWindow.h"
@@ -142,6 +143,7 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     FHighPressure = false;
 
     ConnectControls();
+    FAccess = new TMainWindowAccess(this);
     ControlLoopTimer->start();
 
     if (!LowPresFrm)
@@ -408,6 +410,7 @@ void TLowPresFrm::ControlLoopTimerTimer()
         ShowRoomState(i, m);
     ShowPlantState(m);
     FTrendRecorder.Record(*FSession);
+    FAccess->Tick();
 }
 
 // The readouts are rewritten only where they change: most ticks change
@@ -523,6 +526,7 @@ void TLowPresFrm::ToggleLoadType(int index)
     d.EditLoad->setText(QString::number(l->GetLoad() * 25));
     SendLoad(Tag(d.EditLoad), l->ColdMode(), l->GetLoad() * 25);
     MainImage->update();
+    FAccess->Refresh();
 }
 
 void TLowPresFrm::StepInitialTemperature(TRoomLayer* room, QLineEdit* edit, int delta)
@@ -580,22 +584,28 @@ void TLowPresFrm::MainImageMouseDown(QMouseEvent* /*event*/, TCustomLayer* layer
     if (FHighPressure || !layer)
         return;
     const auto it = std::find(FRoomClickRegions.begin(), FRoomClickRegions.end(), layer);
-    if (it == FRoomClickRegions.end())
-        return;
-    const int i = int(it - FRoomClickRegions.begin());
-    if (!VSDFrm)
+    if (it != FRoomClickRegions.end())
+        OpenCloseUp(int(it - FRoomClickRegions.begin()));
+}
+
+void TLowPresFrm::OpenCloseUp(int index, bool activate)
+{
+    if (FHighPressure || index < 0 || index >= int(FRoomClickRegions.size()) || !VSDFrm)
         return;
     // The close-up goes to the side of the window away from the room.
     const QRect main = frameGeometry();
-    const float spotLeft = (*it)->Location().Left;
+    const float spotLeft = FRoomClickRegions[size_t(index)]->Location().Left;
     int left = main.left();
     if (spotLeft < float(main.width() / 2))
         left = main.left() + main.width() - VSDFrm->frameGeometry().width();
     VSDFrm->move(left, VSDFrm->frameGeometry().top());
-    if (i < Scene::RoomCount)
-        VSDFrm->lblCaption->setText(QLatin1String(Scene::Rooms[size_t(i)].caption));
-    VSDFrm->show();
-    FSelectedRoom = i;
+    if (index < Scene::RoomCount)
+        VSDFrm->lblCaption->setText(QLatin1String(Scene::Rooms[size_t(index)].caption));
+    if (activate)
+        ShowAndActivate(VSDFrm);
+    else
+        VSDFrm->show();
+    FSelectedRoom = index;
 }
 
 void TLowPresFrm::MainImageMouseMove(QMouseEvent* /*event*/, TCustomLayer* layer)
@@ -706,6 +716,7 @@ void TLowPresFrm::BtnToggleSystemsClick()
     FanTimerTimer();
     if (FTrendsWindow)
         FTrendsWindow->SyncWithMainWindow();
+    FAccess->Refresh();
 }
 
 void TLowPresFrm::ButSpeedStartClick()
@@ -766,6 +777,8 @@ void TLowPresFrm::UnitsRefresh()
     }
     if (FTrendsWindow)
         FTrendsWindow->SyncWithMainWindow();
+    if (FAccess)
+        FAccess->Refresh();
 }
 
 void TLowPresFrm::ConvertSetpointText(QLineEdit* edit)

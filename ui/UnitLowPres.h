@@ -38,6 +38,7 @@ class TEasyTable;
 class THighPressureModel;
 class TImage32;
 class TKeyPreview;
+class TMainWindowAccess;
 class TModel;
 class TPositionedLayer;
 class TRoom;
@@ -171,6 +172,9 @@ public:
     void UpDownTempSetpoint4Click();
     void UpDownTempSetpoint1ChangingEx(bool& allowChange, int newValue, TUpDownDirection direction);
     void MainImageMouseDown(QMouseEvent* event, TCustomLayer* layer);
+    // Room `index`'s diffuser close-up, as a click on the diffuser opens it
+    // (low-pressure system only); `activate` gives it the keys as well.
+    void OpenCloseUp(int index, bool activate = false);
     void MainImageMouseMove(QMouseEvent* event, TCustomLayer* layer);
 
     void BtnToggleSystemsClick();
@@ -245,6 +249,7 @@ private:
     TCalibrationLink FHighCali;
     std::unique_ptr<TKeyPreview> FKeyPreview;
     std::unique_ptr<TActivationWatch> FActivationWatch;
+    TMainWindowAccess* FAccess = nullptr;
 };
 
 // The one main window, once created.

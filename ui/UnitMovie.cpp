@@ -8,6 +8,7 @@
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Screen.h"
 #include "scene/G32_Button.h"
+#include "ui/PictureParts.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -54,6 +55,20 @@ TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
 
     MovieTimer->setInterval(FrameInterval);
     GreenTimer->setInterval(GreenInterval);
+
+    // The keyboard starts on the skip button, and on the start target once it is there.
+    ButSkip->setFocusPolicy(Qt::TabFocus);
+    ButSkip->setAccessibleName(tr("Skip Intro"));
+    MainImage->setAccessibleName(tr("Intro"));
+    setFocusProxy(ButSkip);
+    FStartParts = new TPictureParts(
+        MainImage, QAccessible::Button, [this] { return GreenTarget() ? 1 : 0; },
+        [this](int) {
+            return TPictureParts::TPart{tr("Click to start"), tr("Closes the intro and shows the simulator."),
+                                        GreenTarget()->Location().toQRectF().toAlignedRect()};
+        },
+        [this](int) { close(); });
+    FStartParts->SetKeyboard(true);
 
     connect(ButSkip, &TG32_Button::Click, this, &TMovieFrm::ButSkipClick);
     connect(MainImage, &TImage32::MouseUp, this, &TMovieFrm::MainImageMouseUp);
@@ -167,6 +182,10 @@ void TMovieFrm::BuildClosingStage()
 
     if (EasyMovie->Active())
         EasyMovie->Close();
+
+    FStartParts->PartsChanged();
+    setFocusProxy(MainImage);
+    MainImage->setFocus(Qt::OtherFocusReason);
 }
 
 std::unique_ptr<TBitmap32> TMovieFrm::LoadClosingPicture(const QString& name)
@@ -304,6 +323,14 @@ void TMovieFrm::closeEvent(QCloseEvent* event)
 
 void TMovieFrm::keyPressEvent(QKeyEvent* event)
 {
+    // Escape skips the frames, and in the closing stage starts the simulator.
+    if (event->key() == Qt::Key_Escape) {
+        if (FClosing)
+            close();
+        else
+            ButSkipClick();
+        return;
+    }
     // The window hands typed characters to its controls, as a dialog does.
     const QString text = event->text();
     if (text.size() == 1 && ButSkip->isVisible() && ButSkip->DialogChar(text.at(0)))

@@ -18,6 +18,7 @@ class TEasyTable;
 class TG32_Button;
 class TImage32;
 class TMultiBitmapLayer;
+class TPictureParts;
 
 class TMovieFrm : public QWidget {
     Q_OBJECT
@@ -89,6 +90,8 @@ private:
     void notePeak();
 
     int FPeakFrames = 0;
+    // The start target for the keyboard and assistive technology.
+    TPictureParts* FStartParts = nullptr;
 };
 
 // The one intro window while it exists; cleared when it releases itself.

@@ -220,6 +220,13 @@ void TVSDFrm::BuildControls()
     CheckHeatMode->setToolTip(QStringLiteral("Set the Heat Mode"));
     CheckHeatMode->setEnabled(false);
 
+    ImageDiff->setAccessibleName(tr("Diffuser picture"));
+    ImageDiff->setAccessibleDescription(tr("The diffuser with its control disc at the opening shown below, or "
+                                           "blowing warm air in heat mode."));
+    SpinDiscOpening->setAccessibleName(tr("Disc Opening"));
+    SpinDiscOpening->setAccessibleDescription(tr("How far the control disc is open, in percent, from 30 to 100 in "
+                                                 "steps of 10. The Up and Down arrow keys change it in manual mode."));
+
     setTabOrder(CheckManual, SpinDiscOpening);
     setTabOrder(SpinDiscOpening, BtnClose);
     setTabOrder(BtnClose, CheckAnimate);
