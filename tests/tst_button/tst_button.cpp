@@ -102,6 +102,9 @@ private slots:
     void accelerator();
     void altAcceleratorFromTheWindow();
     void settersRepaint();
+    void keys_data();
+    void keys();
+    void focusFrameWithTheKeys();
 };
 
 void TestButton::defaults()
@@ -473,6 +476,72 @@ void TestButton::settersRepaint()
     QCOMPARE(show(face(b).Pixel(5, 5)), show(rgb(70, 80, 90)));
     b.SetContrast(50);
     QVERIFY(face(b).Pixel(5, 1) != face(b).Pixel(5, 20));
+}
+
+void TestButton::keys_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::TabFocus) << true << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Enter") << int(Qt::TabFocus) << true << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::TabFocus) << true << int(Qt::Key_Enter) << 0 << 1;
+    QTest::newRow("other key") << int(Qt::TabFocus) << true << int(Qt::Key_A) << 0 << 0;
+    QTest::newRow("Ctrl+Space") << int(Qt::TabFocus) << true << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("disabled") << int(Qt::TabFocus) << false << int(Qt::Key_Space) << 0 << 0;
+    // As designed the button takes no keys at all.
+    QTest::newRow("no focus") << int(Qt::NoFocus) << true << int(Qt::Key_Space) << 0 << 0;
+}
+
+void TestButton::keys()
+{
+    QFETCH(int, policy);
+    QFETCH(bool, enabled);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    Host h;
+    h.button->setFocusPolicy(Qt::FocusPolicy(policy));
+    h.button->setEnabled(enabled);
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    // Tab reaches the button only when it takes Tab.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    QSignalSpy spy(h.button, &TG32_Button::Click);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy.count(), clicks);
+}
+
+void TestButton::focusFrameWithTheKeys()
+{
+    Host h;
+    h.button->setPalette(distinctPalette());
+    h.button->SetContrast(0);
+    h.button->SetColor(QColor(166, 202, 240));
+    h.button->SetCaption(QString());
+    h.button->setFocusPolicy(Qt::TabFocus);
+    const TColor32 ink = TG32_Button::ToColor32(QColor(7, 8, 9));
+    QVERIFY(pixelsOf(face(*h.button), ink).empty());
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.button->setFocus(Qt::TabFocusReason);
+    // A dotted frame three pixels inside the edge, in the caption's colour.
+    const Pixels frame = pixelsOf(face(*h.button), ink);
+    QVERIFY(!frame.empty());
+    int sides[4] = {};
+    for (auto [x, y] : frame) {
+        QVERIFY(x == 3 || y == 3 || x == 71 || y == 21);
+        sides[0] += x == 3;
+        sides[1] += y == 3;
+        sides[2] += x == 71;
+        sides[3] += y == 21;
+    }
+    for (int side : sides)
+        QVERIFY(side > 0);
+    h.button->clearFocus();
+    QVERIFY(pixelsOf(face(*h.button), ink).empty());
 }
 
 QTEST_MAIN(TestButton)
