@@ -154,7 +154,7 @@ void TMainWindowAccess::Refresh()
     const QString degrees = Units::TemperatureName(metric);
     SetDescription(find("EditSupplyTemperature"), tr("Temperature of the supply air, in %1.").arg(degrees));
     SetDescription(find("EditEnergyConsumption"),
-                   tr("Energy the fan uses, in %1.").arg(Units::EnergyName(metric)));
+                   tr("Power the plant draws for the fan and the heating, in %1.").arg(Units::EnergyName(metric)));
     SetDescription(find("EditDuctPressure"),
                    tr("Pressure the fan delivers into the supply duct, in %1.").arg(Units::PressureName(metric)));
     for (int i = 0; i < int(FWindow->RoomData().size()); ++i) {
