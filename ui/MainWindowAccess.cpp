@@ -16,12 +16,9 @@
 #include "design/SceneGeometry.h"
 
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
-#include <QSlider>
 
 namespace {
 
