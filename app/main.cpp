@@ -8,6 +8,7 @@
 #include "UnitMovie.h"
 #include "UnitZoomDif.h"
 
+#include "i18n/Translations.h"
 #include "table/EasyTable.h"
 #include "vcl/Messages.h"
 
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
     if (const int status = HandleCommandLine(argc, argv); status >= 0)
         return status;
     QApplication app(argc, argv);
+    // The windows speak the user's language when there is a translation.
+    InstallTranslations();
     ArmQuitAfterShow();
     const QString title = QStringLiteral("Corvane-Air Calorift");
     QApplication::setApplicationName(title);
@@ -86,7 +89,8 @@ int main(int argc, char* argv[])
         ShowMessage(e.message());
         return 1;
     } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("The program could not start: %1").arg(QString::fromLocal8Bit(e.what())));
+        ShowMessage(QCoreApplication::translate("main", "The program could not start: %1")
+                        .arg(QString::fromLocal8Bit(e.what())));
         return 1;
     }
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-screenshots OUTDIR: pictures of the main window for the docs,
 // rendered offscreen on pretend screens, with the simulation run ahead by
-// calling the timer handlers.
+// calling the timer handlers. In another language (LANG=de_DE.UTF-8 ...)
+// it draws the windows in that language at 1024 x 768 instead, the
+// walkthroughs and the close-up too, into files named *.de.png.
+#include "UnitHighCali.h"
+#include "UnitLowCali.h"
 #include "UnitLowPres.h"
 #include "UnitZoomDif.h"
 
 #include "GR32_Extra.h"
 #include "UnitArrow.h"
 #include "gr32/GR32.h"
+#include "i18n/Translations.h"
 #include "table/EasyTable.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
@@ -52,13 +57,11 @@ void animate(TLowPresFrm& f, int arrowSteps)
     }
 }
 
-bool save(TLowPresFrm& f, const QString& dir, const QString& name)
+bool saveWidget(QWidget& w, const QString& dir, const QString& name)
 {
-    QApplication::processEvents();
-    hold(f);
-    f.MainImage->ComposeNow();
-    const QString path = QDir(dir).filePath(name);
-    if (!f.grab().save(path)) {
+    // In the UI language's name: main-1024x768.de.png.
+    const QString path = QDir(dir).filePath(LocalizedName(name, UiLanguage()));
+    if (!w.grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -66,10 +69,76 @@ bool save(TLowPresFrm& f, const QString& dir, const QString& name)
     return true;
 }
 
+bool save(TLowPresFrm& f, const QString& dir, const QString& name)
+{
+    QApplication::processEvents();
+    hold(f);
+    f.MainImage->ComposeNow();
+    return saveWidget(f, dir, name);
+}
+
 void press(QAbstractButton* b, int times = 1)
 {
     for (int i = 0; i < times; ++i)
         b->click();
+}
+
+// Loads in every room and one setpoint raised.
+void runWithLoads(TLowPresFrm& f)
+{
+    press(f.SpinBtnLeft->UpButton(), 3);      // sun, 75 %
+    press(f.SpinBtnMid1->UpButton(), 2);      // people and machines, 50 %
+    press(f.SpinBtnMid2->UpButton(), 4);      // 100 %
+    press(f.BtnHotColdRight);                 // cold outer wall
+    press(f.SpinBtnRight->UpButton(), 2);     // 50 %
+    press(f.UpDownTempSetpoint2->UpButton(), 1);
+}
+
+// The windows in the UI language, with their longest texts on show: the
+// main window fresh and under load in both systems, both walkthroughs at a
+// step with a long description, and the close-up in heat mode.
+bool saveTranslated(const QString& out)
+{
+    bool ok = true;
+    auto f = shownWindow(1024, 768);
+    f->ControlLoopTimerTimer();
+    animate(*f, 7);
+    ok &= save(*f, out, QStringLiteral("main-1024x768.png"));
+
+    press(f->RadioMetric);
+    runWithLoads(*f);
+    for (int tick = 0; tick < 360; ++tick)
+        f->ControlLoopTimerTimer();
+    animate(*f, 23);
+    ok &= save(*f, out, QStringLiteral("main-lowpressure-metric.png"));
+    press(f->BtnToggleSystems);
+    animate(*f, 23);
+    ok &= save(*f, out, QStringLiteral("main-highpressure-metric.png"));
+    press(f->BtnToggleSystems);
+
+    TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
+    THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+    for (TCalibrationForm* w : {static_cast<TCalibrationForm*>(&low), static_cast<TCalibrationForm*>(&high)}) {
+        w->SetPressureLabels(true);
+        w->FanTimerTimer();
+    }
+    press(low.BtnNext1, 4);
+    for (TCalibrationForm* w : {static_cast<TCalibrationForm*>(&low), static_cast<TCalibrationForm*>(&high)}) {
+        w->show();
+        w->MainImage->ComposeAll();
+    }
+    ok &= saveWidget(low, out, QStringLiteral("calibration-low.png"));
+    ok &= saveWidget(high, out, QStringLiteral("calibration-high.png"));
+
+    // The centre-left room's diffuser, clicked, in heat mode by hand.
+    f->MainImageMouseDown(nullptr, f->RoomClickRegions[1]);
+    if (VSDFrm) {
+        VSDFrm->CheckManual->setChecked(true);
+        VSDFrm->CheckHeatMode->setChecked(true);
+        QApplication::processEvents();
+        ok &= saveWidget(*VSDFrm, out, QStringLiteral("closeup-heat.png"));
+    }
+    return ok;
 }
 
 } // namespace
@@ -79,6 +148,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane-Air Calorift"));
+    InstallTranslations();
     if (argc != 2) {
         std::fprintf(stderr, "usage: corvair-screenshots OUTDIR\n");
         return 2;
@@ -93,6 +163,8 @@ int main(int argc, char* argv[])
         TScreen::SetMetrics(800, 600, 96);
         TVSDFrm closeUp;
         closeUp.close();
+        if (!UiLanguage().isEmpty())
+            return saveTranslated(out) ? 0 : 1;
 
         // Fresh windows, as they open.
         {
@@ -113,12 +185,7 @@ int main(int argc, char* argv[])
         for (bool high : {false, true}) {
             for (bool metric : {false, true}) {
                 auto f = shownWindow(1024, 768);
-                press(f->SpinBtnLeft->UpButton(), 3);      // sun, 75 %
-                press(f->SpinBtnMid1->UpButton(), 2);      // people and machines, 50 %
-                press(f->SpinBtnMid2->UpButton(), 4);      // 100 %
-                press(f->BtnHotColdRight);                 // cold outer wall
-                press(f->SpinBtnRight->UpButton(), 2);     // 50 %
-                press(f->UpDownTempSetpoint2->UpButton(), 1);
+                runWithLoads(*f);
                 if (high)
                     press(f->BtnToggleSystems);
                 if (metric)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GR32_Extra.h"
 
+#include "i18n/Translations.h"
 #include "table/EasyTable.h"
 #include "vcl/Messages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -178,6 +180,12 @@ QImage decodeImage(const QByteArray& data, const char* format)
     return image;
 }
 
+//: A picture or its alpha mask is missing or empty.
+QString EmptyBmpMessage()
+{
+    return QCoreApplication::translate("GR32_Extra", "Empty BMP");
+}
+
 void makeOpaque(TBitmap32& bitmap)
 {
     for (int y = 0; y < bitmap.Height(); ++y) {
@@ -191,8 +199,7 @@ void makeOpaque(TBitmap32& bitmap)
 std::unique_ptr<TBitmap32> decodeCurrentRecord(TEasyTable* table, const QString& name)
 {
     if (table->Eof()) {
-        ShowMessage(QStringLiteral("Bitmap ") + name + QStringLiteral(" not in ")
-                    + table->TableName());
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 not in %2").arg(name, table->TableName()));
         return nullptr;
     }
     const std::unique_ptr<QIODevice> stream = table->CreateBlobStream(1);
@@ -213,8 +220,8 @@ std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString
     bool isNumber = false;
     const int type = typeText.toInt(&isNumber);
     if (!isNumber || (type != 0 && type != 1)) {
-        ShowMessage(QStringLiteral("Bitmap ") + name + QStringLiteral(" has unknown image type ")
-                    + typeText + QStringLiteral(" in ") + tableName);
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 has unknown image type %2 in %3")
+                        .arg(name, typeText, tableName));
         return nullptr;
     }
 
@@ -225,8 +232,8 @@ std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString
                       : !bmpPixelsComplete(data, parseBmpHeader(data))))
         image = QImage();
     if (image.isNull()) {
-        ShowMessage(QStringLiteral("Bitmap ") + name + QStringLiteral(" in ") + tableName
-                    + QStringLiteral(" could not be decoded"));
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 in %2 could not be decoded")
+                        .arg(name, tableName));
         return nullptr;
     }
 
@@ -251,12 +258,14 @@ std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString
     return result;
 }
 
-std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name)
+namespace {
+
+// Runs read on the table filtered to the records called `name`, and leaves
+// the table as found: open or closed, filtering off.
+template <typename TRead>
+auto WithNameFilter(TEasyTable* table, const QString& name, TRead read)
 {
-    if (!table)
-        return nullptr;
     const bool wasOpen = table->Active();
-    // Leave the table as found: open or closed, filtering off.
     const auto restore = [table, wasOpen] {
         if (!wasOpen)
             table->Close();
@@ -265,14 +274,14 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
 
     QString quoted = name;
     quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    std::unique_ptr<TBitmap32> result;
+    decltype(read()) result{};
     try {
         // On a closed table the filter is set first, so opening runs one query.
         table->SetFilter(QStringLiteral("Name='") + quoted + QLatin1Char('\''));
         table->SetFiltered(true);
         if (!wasOpen)
             table->Open();
-        result = decodeCurrentRecord(table, name);
+        result = read();
     } catch (...) {
         try {
             restore();
@@ -285,17 +294,44 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
     return result;
 }
 
+} // namespace
+
+std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name)
+{
+    if (!table)
+        return nullptr;
+    return WithNameFilter(table, name, [&] { return decodeCurrentRecord(table, name); });
+}
+
+bool HasNamedBitmap(TEasyTable* table, const QString& name)
+{
+    if (!table)
+        return false;
+    return WithNameFilter(table, name, [&] { return !table->Eof(); });
+}
+
+QString LocalizedBitmapName(TEasyTable* table, const QString& name)
+{
+    const QString localized = LocalizedName(name, UiLanguage());
+    return localized != name && HasNamedBitmap(table, localized) ? localized : name;
+}
+
+std::unique_ptr<TBitmap32> LoadLocalizedBitmap(TEasyTable* table, const QString& name)
+{
+    return LoadNamedBitmap(table, LocalizedBitmapName(table, name));
+}
+
 void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
 {
     if (!target) {
-        ShowMessage(QStringLiteral("Empty BMP"));
+        ShowMessage(EmptyBmpMessage());
         return;
     }
     // Fully opaque first, so a refused mask leaves a solid picture.
     makeOpaque(*target);
     if (target->Empty() || !mask || mask->Empty()) {
         target->Changed();
-        ShowMessage(QStringLiteral("Empty BMP"));
+        ShowMessage(EmptyBmpMessage());
         return;
     }
 

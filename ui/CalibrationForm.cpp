@@ -3,6 +3,7 @@
 
 #include "GR32_Extra.h"
 #include "HelpViewer.h"
+#include "TextFit.h"
 #include "UnitTextLayer.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
@@ -133,14 +134,15 @@ void TCalibrationForm::CreateControls()
         b->setToolTip(hint);
         b->setAutoDefault(false);
         d.place(b, l, t, w, h);
+        // A longer translation in a smaller font, within the designed size.
+        FitCaption(b);
         return b;
     };
-    FBtnPrev = button(FDesign.PrevName, QStringLiteral("<< &Previous"),
-                      QStringLiteral("Go back to previous Step"), 9, 368, 80, 25);
+    FBtnPrev = button(FDesign.PrevName, tr("<< &Previous"), tr("Go back to previous Step"), 9, 368,
+                      80, 25);
     FBtnPrev->setEnabled(false);
     connect(FBtnPrev, &QPushButton::clicked, this, &TCalibrationForm::PrevClick);
-    FBtnNext = button(FDesign.NextName, QStringLiteral("&Next >>"),
-                      QStringLiteral("Skip to next Step"), 96, 368, 81, 25);
+    FBtnNext = button(FDesign.NextName, tr("&Next >>"), tr("Skip to next Step"), 96, 368, 81, 25);
     connect(FBtnNext, &QPushButton::clicked, this, &TCalibrationForm::NextClick);
     FBtnSwitch = button(FDesign.SwitchName, FDesign.SwitchCaption, FDesign.SwitchHint, 318, 368,
                         163, 25);
@@ -164,7 +166,7 @@ void TCalibrationForm::CreateControls()
     FLblAction->setPalette(red);
     FLblAction->setAutoFillBackground(!FDesign.ActionTransparent);
 
-    BtnClose = button(QStringLiteral("BtnClose"), QStringLiteral("&Close"), QString(), 406, 488,
+    BtnClose = button(QStringLiteral("BtnClose"), tr("&Close"), QString(), 406, 488,
                       75, 25);
     connect(BtnClose, &QPushButton::clicked, this, &TCalibrationForm::BtnCloseClick);
 
@@ -204,9 +206,9 @@ void TCalibrationForm::FormCreate()
 
 TBitmapLayerList* TCalibrationForm::AddBackground(const QString& picture, const QString& mask)
 {
-    const std::unique_ptr<TBitmap32> image = LoadNamedBitmap(FImages, picture);
+    const std::unique_ptr<TBitmap32> image = LoadLocalizedBitmap(FImages, picture);
     auto* group = new TBitmapLayerList(&MainImage->Layers(), 0, 0, image.get(), FScale);
-    const std::unique_ptr<TBitmap32> alpha = LoadNamedBitmap(FImages, mask);
+    const std::unique_ptr<TBitmap32> alpha = LoadLocalizedBitmap(FImages, mask);
     ApplyAlphaMask(&group->Bitmap(), alpha.get());
     group->Bitmap().SetDrawMode(TDrawMode::dmBlend);
     return group;
@@ -222,10 +224,10 @@ void TCalibrationForm::AddTarget(TBitmapLayerList* group, const QString& picture
 {
     int index = 0;
     {
-        const std::unique_ptr<TBitmap32> image = LoadNamedBitmap(FImages, picture);
+        const std::unique_ptr<TBitmap32> image = LoadLocalizedBitmap(FImages, picture);
         index = group->AddChildAt(image.get(), 255, false, x, y);
     }
-    const std::unique_ptr<TBitmap32> alpha = LoadNamedBitmap(FImages, mask);
+    const std::unique_ptr<TBitmap32> alpha = LoadLocalizedBitmap(FImages, mask);
     group->AddToChild(alpha.get(), index, 255, true);
 }
 
@@ -236,11 +238,10 @@ void TCalibrationForm::AddFan()
     AddTarget(FFan, QStringLiteral("Fan2"), QStringLiteral("Fan2_Alpha"), 336, 31);
 }
 
-void TCalibrationForm::AddStep(TBitmapLayerList* group, int x, int y, const char* action,
-                               const char* description)
+void TCalibrationForm::AddStep(TBitmapLayerList* group, int x, int y, const QString& action,
+                               const QString& description)
 {
-    FSteps.AddHotSpot(group, QString::fromUtf8(action), QString::fromUtf8(description),
-                      float(x) * FScale, float(y) * FScale);
+    FSteps.AddHotSpot(group, action, description, float(x) * FScale, float(y) * FScale);
 }
 
 // ---------------------------------------------------------------- labels

@@ -54,11 +54,15 @@ class TTrendsWindow : public QWidget {
     Q_OBJECT
 public:
     static inline const QString HelpTopic = QStringLiteral("Trends");
-    static inline const std::array<QString, 4> RoomNames = {
-        QStringLiteral("Left Room"), QStringLiteral("Centre: Left"), QStringLiteral("Centre: Right"),
-        QStringLiteral("Right Room")};
-    static inline const std::array<QString, 2> SystemNames = {QStringLiteral("Low Pressure System"),
-                                                              QStringLiteral("High Pressure System")};
+    // In English; RoomName and SystemName give them in the UI language.
+    static constexpr std::array<const char*, 4> RoomNames = {
+        QT_TRANSLATE_NOOP("TTrendsWindow", "Left Room"), QT_TRANSLATE_NOOP("TTrendsWindow", "Centre: Left"),
+        QT_TRANSLATE_NOOP("TTrendsWindow", "Centre: Right"), QT_TRANSLATE_NOOP("TTrendsWindow", "Right Room")};
+    static constexpr std::array<const char*, 2> SystemNames = {
+        QT_TRANSLATE_NOOP("TTrendsWindow", "Low Pressure System"),
+        QT_TRANSLATE_NOOP("TTrendsWindow", "High Pressure System")};
+    static QString RoomName(size_t room) { return tr(RoomNames[room]); }
+    static QString SystemName(size_t system) { return tr(SystemNames[system]); }
     // Choices of ComboSpan, in order; 0 = the whole history.
     static inline const std::array<int, 4> SpanSeconds = {2 * 60, 10 * 60, 60 * 60, 0};
 
@@ -170,7 +174,8 @@ private:
     void UpdateTimeRange();
     void RedrawRooms();
     void RedrawCompare();
-    bool ReportSaveFailure(const QString& what, const QString& path, const QString& error);
+    // Shows message (%1 the file, %2 the reason) and returns false.
+    bool ReportSaveFailure(const QString& message, const QString& path, const QString& error);
 
     const TTrendRecorder& FRecorder;
     TTrendsLink FLink;

@@ -2,6 +2,7 @@
 #include "UnitMovie.h"
 
 #include "G32_Button.h"
+#include "TextFit.h"
 #include "GR32_Extra.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
@@ -54,12 +55,14 @@ TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
     MainImage->setGeometry(0, 0, DesignClientWidth - 1, DesignClientHeight - 1);
 
     ButSkip->resize(99, 25);
-    ButSkip->SetCaption(QStringLiteral("Skip Intro >>"));
+    ButSkip->SetCaption(tr("Skip Intro >>"));
     ButSkip->SetColor(QColor(166, 202, 240));  // sky blue
     ButSkip->SetBackColor(DesktopBackground);
     ButSkip->SetContrast(200);
     ButSkip->SetFocusColor(QColor(0, 255, 0));  // lime
     ButSkip->setFont(skipFont());
+    // The legend in the background ends where the English button begins.
+    ShrinkToFit(ButSkip, ButSkip->Caption(), ButSkip->width() - 10);
 
     MovieTimer->setInterval(FrameInterval);
     GreenTimer->setInterval(GreenInterval);
@@ -95,7 +98,7 @@ void TMovieFrm::FormCreate()
 
     int width = DesignClientWidth;
     int height = DesignClientHeight;
-    if (auto background = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("IntroBackground"))) {
+    if (auto background = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("IntroBackground"))) {
         MainImage->Bitmap().Assign(background.get());
         MainImage->BackgroundChanged();
         width = background->Width();
@@ -124,7 +127,7 @@ void TMovieFrm::LoadNextFrame()
         return;
     if (!EasyMovie->Active())
         EasyMovie->Open();
-    FNextFrame = LoadNamedBitmap(EasyMovie.get(), FrameName(FFrameCount + 1));
+    FNextFrame = LoadLocalizedBitmap(EasyMovie.get(), FrameName(FFrameCount + 1));
     notePeak();
     if (FFrameCount == 0) {
         FFrameLayer->Bitmap().Assign(FNextFrame.get());
@@ -144,33 +147,33 @@ void TMovieFrm::BuildClosingStage()
     TLayerCollection* layers = &MainImage->Layers();
     FLogoList = new TBitmapLayerList(layers, 0, 0, nullptr, 1.0f);
     {
-        auto logo = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Logo"));
+        auto logo = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Logo"));
         FLogoList->AddChildAt(logo.get(), 255, false, LogoX, LogoY);
     }
     {
-        auto mask = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Logo_Alpha"));
+        auto mask = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Logo_Alpha"));
         FLogoList->AddToChild(mask.get(), 0, 255, true);
     }
     FLogoList->Children(0)->Bitmap().SetMasterAlpha(5);
     {
-        auto building = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Building"));
+        auto building = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Building"));
         FLogoList->AddChildAt(building.get(), 255, false, BuildingX, BuildingY);
     }
     {
-        auto mask = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("Building_Alpha"));
+        auto mask = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Building_Alpha"));
         FLogoList->AddToChild(mask.get(), 1, 255, true);
     }
     FLogoList->Children(1)->Bitmap().SetMasterAlpha(5);
 
     FGreenList = new TBitmapLayerList(layers, 0, 0, nullptr, 1.0f);
     {
-        auto green = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen"));
+        auto green = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen"));
         FGreenList->AddChildAt(green.get(), 255, false, GreenX, GreenY);
     }
     // Clickable from now on, also while the blink has it hidden.
     FGreenList->Children(0)->SetMouseEvents(true);
     {
-        auto mask = LoadNamedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen_Alpha"));
+        auto mask = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen_Alpha"));
         FGreenList->AddToChild(mask.get(), 0, 255, true);
     }
 
