@@ -94,10 +94,6 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Only the main window keeps the program alive.
-    for (QWidget* w : {static_cast<QWidget*>(closeUp.get()), static_cast<QWidget*>(lowCali.get()),
-                       static_cast<QWidget*>(highCali.get())})
-        w->setAttribute(Qt::WA_QuitOnClose, false);
     TLowCaliFrm* low = lowCali.get();
     THighCaliFrm* high = highCali.get();
     mainWindow->SetCalibrationWindows({low, [low](bool metric) { low->SetPressureLabels(metric); }},

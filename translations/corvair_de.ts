@@ -158,16 +158,16 @@
         <translation>Zuluft</translation>
     </message>
     <message>
-        <source>warmer than set</source>
-        <translation>wärmer als Sollwert</translation>
-    </message>
-    <message>
-        <source>cooler than set</source>
-        <translation>kühler als Sollwert</translation>
-    </message>
-    <message>
         <source>Click to start</source>
         <translation>Klicken zum Starten</translation>
+    </message>
+    <message>
+        <source>room above %1</source>
+        <translation>Raum über %1</translation>
+    </message>
+    <message>
+        <source>room below %1</source>
+        <translation>Raum unter %1</translation>
     </message>
 </context>
 <context>
@@ -304,8 +304,8 @@
         <translation>Hilfethema nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>Corvane-Air Calorift Help</source>
-        <translation>Corvane-Air Calorift – Hilfe</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

@@ -158,16 +158,16 @@
         <translation>aire de impulsión</translation>
     </message>
     <message>
-        <source>warmer than set</source>
-        <translation>más cálida</translation>
-    </message>
-    <message>
-        <source>cooler than set</source>
-        <translation>más fría</translation>
-    </message>
-    <message>
         <source>Click to start</source>
         <translation>Clic para empezar</translation>
+    </message>
+    <message>
+        <source>room above %1</source>
+        <translation>más de %1</translation>
+    </message>
+    <message>
+        <source>room below %1</source>
+        <translation>menos de %1</translation>
     </message>
 </context>
 <context>
@@ -304,8 +304,8 @@
         <translation>No se encontró el tema de ayuda: %1</translation>
     </message>
     <message>
-        <source>Corvane-Air Calorift Help</source>
-        <translation>Ayuda de Corvane-Air Calorift</translation>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

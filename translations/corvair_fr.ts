@@ -158,16 +158,16 @@
         <translation>air soufflé</translation>
     </message>
     <message>
-        <source>warmer than set</source>
-        <translation>plus chaud</translation>
-    </message>
-    <message>
-        <source>cooler than set</source>
-        <translation>plus frais</translation>
-    </message>
-    <message>
         <source>Click to start</source>
         <translation>Cliquez pour démarrer</translation>
+    </message>
+    <message>
+        <source>room above %1</source>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <source>room below %1</source>
+        <translation>moins de %1</translation>
     </message>
 </context>
 <context>
@@ -304,8 +304,8 @@
         <translation>Rubrique d’aide introuvable : %1</translation>
     </message>
     <message>
-        <source>Corvane-Air Calorift Help</source>
-        <translation>Aide de Corvane-Air Calorift</translation>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -597,7 +597,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Energy Consumption</source>
-        <translation>Consommation d’énergie</translation>
+        <translation>Puissance absorbée</translation>
     </message>
     <message>
         <source>Supply Temperature</source>
@@ -631,7 +631,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Energy Consumption  (dashed: average over the span shown)</source>
-        <translation>Consommation d’énergie  (en tirets : moyenne sur la période affichée)</translation>
+        <translation>Puissance absorbée  (en tirets : moyenne sur la période affichée)</translation>
     </message>
     <message>
         <source>%1 average</source>
@@ -712,11 +712,11 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Average energy: nothing recorded in the span shown yet.</source>
-        <translation>Énergie moyenne : rien n’est encore enregistré sur la période affichée.</translation>
+        <translation>Puissance moyenne : rien n’est encore enregistré sur la période affichée.</translation>
     </message>
     <message>
         <source>Average energy from %1 s to %2 s:   %3 %4,   %5 %6</source>
-        <translation>Énergie moyenne de %1 s à %2 s :   %3 %4,   %5 %6</translation>
+        <translation>Puissance moyenne de %1 s à %2 s :   %3 %4,   %5 %6</translation>
     </message>
     <message>
         <source>No saving to show: the high-pressure system used no energy.</source>

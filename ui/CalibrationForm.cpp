@@ -8,8 +8,8 @@
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
 #include "vcl/DesignScale.h"
+#include "vcl/Forms.h"
 #include "vcl/Rounding.h"
-#include "vcl/Screen.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -90,16 +90,16 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
 
     CreateControls();
 
-    // Room for the picture, the memo, the logo and the rows of buttons; the
+    // Room for the picture, the memo, the logo and the rows of buttons, frame
+    // included: the frame takes its height from the strip under the logo. The
     // logo keeps its own size.
     const int logoHeight = Image1->pixmap().isNull() ? DesignLogoHeight : Image1->pixmap().height();
     const int height = RoundHalfEven(double(FScale) * 120.0) + MainImage->height()
         + FMemo->height() + RoundHalfEven(logoHeight / 1.5);
     const int width = RoundHalfEven(double(FScale) * 23.0) + MainImage->width();
-    setFixedSize(width, height);
+    PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
         Image1->resize(Image1->pixmap().size());
-    move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
@@ -370,9 +370,9 @@ void TCalibrationForm::changeEvent(QEvent* event)
 
 void TCalibrationForm::SwitchClick()
 {
-    // This window stays open behind the other one.
-    if (TCalibrationForm* other = Partner())
-        other->show();
+    // This window stays open behind the other one, which comes to the front
+    // even when it is open already.
+    ShowAndActivate(Partner());
 }
 
 void TCalibrationForm::BtnCloseClick()

@@ -2,6 +2,7 @@
 #include "HelpViewer.h"
 
 #include "i18n/Translations.h"
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
@@ -54,6 +55,8 @@ THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
+    // Only the main window keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
@@ -117,9 +120,7 @@ bool THelpViewer::ShowTopic(const QString& helpFilePath, const QString& topic)
     }
 
     // Shown first, so the page is laid out at its real width before scrolling.
-    show();
-    raise();
-    activateWindow();
+    ShowAndActivate(this);
 
     const QUrl fileUrl = QUrl::fromLocalFile(info.absoluteFilePath());
     if (Browser->source().adjusted(QUrl::RemoveFragment) != fileUrl)

@@ -31,8 +31,9 @@ int FindHelpAnchor(const QTextDocument* document, const QString& name);
 class THelpViewer : public QWidget {
     Q_OBJECT
 public:
-    // The English title; the window shows it translated.
-    static constexpr const char* Title = QT_TRANSLATE_NOOP("THelpViewer", "Corvane-Air Calorift Help");
+    // The English title; the window shows it translated. The window system
+    // adds the program's name after it.
+    static constexpr const char* Title = QT_TRANSLATE_NOOP("THelpViewer", "Help");
 
     explicit THelpViewer(QWidget* parent = nullptr);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinButton.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -37,4 +39,29 @@ void TSpinButton::resizeEvent(QResizeEvent* event)
     FUpButton->setGeometry(0, 0, w, upper);
     FDownButton->setGeometry(0, upper, w, h - upper);
     QWidget::resizeEvent(event);
+}
+
+void TSpinButton::SetAssociate(QLineEdit* edit)
+{
+    if (FAssociate)
+        FAssociate->removeEventFilter(this);
+    FAssociate = edit;
+    if (edit)
+        edit->installEventFilter(this);
+}
+
+bool TSpinButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FAssociate && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up) {
+            emit UpClick();
+            return true;
+        }
+        if (key == Qt::Key_Down) {
+            emit DownClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "TrendRecorder.h"
 
 #include "vcl/Format.h"
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -639,7 +641,8 @@ void TTrendsWindow::CreateRoomsPlot()
     FanSeries = AddGraph(FanRect, tr("Fan Speed"), LinePen(TrendColours::Plant, 1.5));
     PressureSeries = AddGraph(PressureRect, tr("Fan Pressure"), LinePen(TrendColours::Plant, 1.5));
     EnergySeries = AddGraph(EnergyRect, tr("Energy Consumption"), LinePen(TrendColours::Plant, 1.5));
-    SupplySeries = AddGraph(SupplyRect, tr("Supply Temperature"), LinePen(TrendColours::Supply, 1.5));
+    SupplySeries = AddGraph(SupplyRect, tr("Supply Temperature"), LinePen(TrendColours::SupplyNormal, 1.5));
+    connect(Plot, &QCustomPlot::afterLayout, this, &TTrendsWindow::ColourSupplyLine);
 }
 
 void TTrendsWindow::CreateComparePlot()
@@ -747,6 +750,19 @@ void TTrendsWindow::UpdateTexts()
     // thermostat in the high-pressure system, as in the main window.
     SetpointSeries[2]->setVisible(!FHighPressure);
     DiscSeries[2]->setVisible(!FHighPressure);
+}
+
+void TTrendsWindow::ColourSupplyLine()
+{
+    // The supply air is 15 or 26 °C: the pen turns from blue to red half-way
+    // between them, wherever the axis puts that.
+    const double middle = SupplyAxis->coordToPixel(ShownTemperature(20.5, FMetric));
+    QLinearGradient colours(0, middle - 0.5, 0, middle + 0.5);
+    colours.setColorAt(0, TrendColours::SupplyWarmUp);
+    colours.setColorAt(1, TrendColours::SupplyNormal);
+    QPen pen = SupplySeries->pen();
+    pen.setBrush(colours);
+    SupplySeries->setPen(pen);
 }
 
 bool TTrendsWindow::ReadMainWindow()
@@ -1048,6 +1064,17 @@ void TTrendsWindow::SaveChartClick()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveChartTo(dialog.selectedFiles().first());
+}
+
+void TTrendsWindow::PlaceOver(const QWidget* window)
+{
+    const QRect area = TScreen::AvailableGeometry();
+    QRect frame(window->pos(), window->size().grownBy(TScreen::FrameMargins()));
+    frame.setSize(frame.size().boundedTo(area.size()));
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    resize(InsideForFramedSize(frame.size()));
+    move(frame.topLeft());
 }
 
 void TTrendsWindow::PauseClick()

@@ -33,7 +33,10 @@ namespace TrendColours {
 inline const std::array<QColor, 4> Room = {QColor(0x1F, 0x6F, 0xD1), QColor(0xE0, 0x8A, 0x0B),
                                            QColor(0x1E, 0x9E, 0x4A), QColor(0x8E, 0x44, 0xAD)};
 inline const QColor Plant(0x3A, 0x4A, 0x5A);
-inline const QColor Supply(0xC8, 0x3A, 0x22);
+// The colours of the main window's supply readout: 15 °C air blue, the
+// 26 °C air of a start-up red.
+inline const QColor SupplyNormal(Qt::blue);
+inline const QColor SupplyWarmUp(Qt::red);
 inline constexpr int BandAlpha = 170;
 // The two systems when compared: a pair that stays apart for colour-blind
 // eyes and in grey print.
@@ -76,6 +79,9 @@ public:
     // Reads the main window's units and system again; a change relabels the
     // axes and redraws the whole history at once.
     void SyncWithMainWindow();
+    // The first place: over the given window and as large as its frame, so
+    // the window scales as the main window does; within the available area.
+    void PlaceOver(const QWidget* window);
     // Draws the shown view from the history.
     void Redraw();
     // Writes the history as CSV; false after telling the user why.
@@ -168,6 +174,7 @@ private:
     void CreateComparePlot();
     void FormKeyUp(int key);
     void UpdateTexts();
+    void ColourSupplyLine();
     // Takes over the main window's units and system; true when either changed.
     bool ReadMainWindow();
     // The time range of the axes and the newest sample drawn.

@@ -15,6 +15,7 @@
 #include "table/EasyTable.h"
 #include "vcl/DesignScale.h"
 #include "vcl/Format.h"
+#include "vcl/Forms.h"
 #include "vcl/Messages.h"
 #include "vcl/Rounding.h"
 #include "vcl/Screen.h"
@@ -191,16 +192,16 @@ TLowPresFrm::TLowPresFrm(QWidget* parent)
 
     CreateControls();
 
-    // The window fits the scene and the row of controls below it; the logo
-    // is shown at its own size.
+    // The window, frame included, fits the scene and the row of controls
+    // below it; the frame takes its height from the blank strip under that
+    // row. The logo is shown at its own size.
     const int logoHeight = Image1->pixmap().isNull() ? 47 : Image1->pixmap().height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(ScaleFactor) * 180.0)
         + MainImage->height();
     const int width = RoundHalfEven(double(ScaleFactor) * 23.0) + MainImage->width();
-    setFixedSize(width, height);
+    PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
         Image1->resize(Image1->pixmap().size());
-    move((TScreen::Width() - width) / 2, (TScreen::Height() - height) / 2);
 
     RoomClickRegions.clear();
     RoomLayers.clear();
@@ -212,8 +213,7 @@ TLowPresFrm::TLowPresFrm(QWidget* parent)
 
     ControlLoopTimer->start();
 
-    // Keys are seen by the window before its controls, and read-only edits
-    // hand the focus back; one application-wide filter covers both.
+    // Keys are seen by the window before its controls.
     qApp->installEventFilter(this);
 
     if (!LowPresFrm)
@@ -249,6 +249,12 @@ void TLowPresFrm::CreateControls()
     MainImage = new TImage32(this);
     MainImage->setObjectName(QStringLiteral("MainImage"));
     MainImage->SetBackColor(kPageColour);
+    // The label boxes, the units box and the slider over the scene share its page colour.
+    QPalette page = MainImage->palette();
+    page.setColor(QPalette::Window, kPageColour);
+    MainImage->setPalette(page);
+    // A click in the scene takes the keys away from the last control used.
+    MainImage->setFocusPolicy(Qt::ClickFocus);
     s.place(MainImage, 5, 4, 724, 380);
     connect(MainImage, &TImage32::MouseDown, this, &TLowPresFrm::MainImageMouseDown);
     connect(MainImage, &TImage32::MouseMove, this, &TLowPresFrm::MainImageMouseMove);
@@ -284,13 +290,14 @@ void TLowPresFrm::CreateControls()
         s.place(label, l, t, w, h);
         return label;
     };
-    // Every edit of the window is a read-only readout that refuses the focus.
+    // Every edit of the window is a read-only readout. A click on one takes
+    // the keys, so they go where the user looks.
     auto readout = [&](QWidget* parent, const char* objectName, const QString& text, int l, int t,
                        int w, int h) {
         auto* edit = new QLineEdit(text, parent);
         name(edit, objectName);
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setFocusPolicy(Qt::ClickFocus);
         edit->setCursor(Qt::ArrowCursor);
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         s.place(edit, l, t, w, h);
@@ -437,6 +444,14 @@ void TLowPresFrm::CreateControls()
     SpinBtnMid1 = spinButton("SpinBtnMid1", loadHint, spinLeft[1], 417);
     SpinBtnMid2 = spinButton("SpinBtnMid2", loadHint, spinLeft[2], 417);
     SpinBtnRight = spinButton("SpinBtnRight", loadHint, spinLeft[3], 417);
+    // Up and Down in a room's temperature or load box step the arrows beside it.
+    const std::array<TSpinButton*, 4> tempSpins = {SpinBtnTempLeft, SpinBtnTempMid1, SpinBtnTempMid2,
+                                                   SpinBtnTempRight};
+    const std::array<TSpinButton*, 4> loadSpins = {SpinBtnLeft, SpinBtnMid1, SpinBtnMid2, SpinBtnRight};
+    for (size_t i = 0; i < 4; ++i) {
+        tempSpins[i]->SetAssociate(temps[i]);
+        loadSpins[i]->SetAssociate(loads[i]);
+    }
     connect(SpinBtnLeft, &TSpinButton::UpClick, this, &TLowPresFrm::SpinBtnLeftUpClick);
     connect(SpinBtnLeft, &TSpinButton::DownClick, this, &TLowPresFrm::SpinBtnLeftDownClick);
     connect(SpinBtnMid1, &TSpinButton::UpClick, this, &TLowPresFrm::SpinBtnMid1UpClick);
@@ -672,10 +687,6 @@ bool TLowPresFrm::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::FocusIn:
-        if (widget->window() == this && qobject_cast<QLineEdit*>(widget))
-            EditFanSpeedEnter(widget);
-        break;
     default:
         break;
     }
@@ -748,8 +759,11 @@ void TLowPresFrm::ControlLoopTimerTimer()
     }
 
     // The fan turns faster with its speed: 300 ms a frame at 750 rpm, 15 ms at 1720.
-    const int fanInterval = RoundHalfEven(300.0 - (double(m.FanSpeed) - 750.0) / 970.0 * 285.0);
-    FanTimer->setInterval(std::max(1, fanInterval));
+    // Setting an interval restarts the timer, so only a new one is set:
+    // otherwise every tick would cut the fan's frame short.
+    const int fanInterval = std::max(1, RoundHalfEven(300.0 - (double(m.FanSpeed) - 750.0) / 970.0 * 285.0));
+    if (FanTimer->interval() != fanInterval)
+        FanTimer->setInterval(fanInterval);
     const double shownSpeed = HighPressure ? 1.5 * double(m.FanSpeed) : double(m.FanSpeed);
     EditFanSpeed->setText(QString::number(RoundHalfEven(shownSpeed)));
     EditDuctPressure->setText(FormatFloat("%5.2f", DisplayPressure(m.DuctPressure)));
@@ -876,13 +890,6 @@ void TLowPresFrm::UpDownTempSetpoint1ChangingEx(bool& allowChange, int /*newValu
     allowChange = direction != TUpDownDirection::updNone;
 }
 
-void TLowPresFrm::EditFanSpeedEnter(QWidget* edit)
-{
-    // No readout keeps the keyboard focus.
-    if (edit && edit->hasFocus())
-        edit->clearFocus();
-}
-
 void TLowPresFrm::SetStartValues()
 {
     for (int i = 0; i < int(RoomData.size()); ++i) {
@@ -996,6 +1003,10 @@ void TLowPresFrm::LoadArrowPaths()
     if (!wasOpen)
         EasyPath->Close();
 
+    // Each arrow waits at the start of its path for the first step, not in
+    // the corner of the scene.
+    for (TAirFlowLayer* flow : AirFlowLayers)
+        flow->Restart();
     if (AirFlowLayers.empty())
         ShowMessage(QStringLiteral("Error. Could not load arrows"));
     else
@@ -1184,11 +1195,9 @@ void TLowPresFrm::ConvertSetpointText(QLineEdit* edit)
 void TLowPresFrm::BtnLowCaliClick()
 {
     if (HighPressure) {
-        if (FHighCali.Window)
-            FHighCali.Window->show();
+        ShowAndActivate(FHighCali.Window);
     } else {
-        if (FLowCali.Window)
-            FLowCali.Window->show();
+        ShowAndActivate(FLowCali.Window);
         if (VSDFrm && VSDFrm->isVisible())
             VSDFrm->close();
     }
@@ -1196,12 +1205,12 @@ void TLowPresFrm::BtnLowCaliClick()
 
 void TLowPresFrm::BtnTrendsClick()
 {
-    if (!TrendsWindow)
+    if (!TrendsWindow) {
         TrendsWindow = new TTrendsWindow(TrendRecorder,
                                          {[this] { return Metric; }, [this] { return HighPressure; },
                                           [this](const QString& topic, int key) { ShowHelpTopic(topic, key); }},
                                          this);
-    TrendsWindow->show();
-    TrendsWindow->raise();
-    TrendsWindow->activateWindow();
+        TrendsWindow->PlaceOver(this);
+    }
+    ShowAndActivate(TrendsWindow);
 }

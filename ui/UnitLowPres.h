@@ -236,7 +236,6 @@ public slots:
     void UpDownTempSetpoint3Click() { SetpointClick(EditTempSetpoint3, UpDownTempSetpoint3); }
     void UpDownTempSetpoint4Click() { SetpointClick(EditTempSetpoint4, UpDownTempSetpoint4); }
     void UpDownTempSetpoint1ChangingEx(bool& allowChange, int newValue, TUpDownDirection direction);
-    void EditFanSpeedEnter(QWidget* edit);
     void MainImageMouseDown(QMouseEvent* event, TCustomLayer* layer);
     void MainImageMouseMove(QMouseEvent* event, TCustomLayer* layer);
 

@@ -132,6 +132,8 @@ TVSDFrm::TVSDFrm(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("VSDFrm"));
+    // Only the main window keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
     FormCreate();
     if (!VSDFrm)

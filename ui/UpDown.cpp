@@ -25,8 +25,8 @@ void TUpDown::SetPosition(int value)
     if (clamped == FPosition)
         return;
     FPosition = clamped;
-    if (FAssociate)
-        FAssociate->setText(QString::number(FPosition));
+    if (Associate())
+        Associate()->setText(QString::number(FPosition));
 }
 
 void TUpDown::step(int delta)
@@ -43,8 +43,8 @@ void TUpDown::step(int delta)
     const int clamped = std::clamp(newValue, FMin, FMax);
     if (clamped != FPosition) {
         FPosition = clamped;
-        if (FAssociate)
-            FAssociate->setText(QString::number(FPosition));
+        if (Associate())
+            Associate()->setText(QString::number(FPosition));
     }
     emit Click(direction);
 }

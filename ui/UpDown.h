@@ -5,12 +5,11 @@
 
 #include <functional>
 
-class QLineEdit;
-
 enum class TUpDownDirection { updNone, updUp, updDown };
 
-// An up-down control bound to an edit: it holds a whole-number position
-// within Min..Max (no wrapping) and writes it into its edit when it changes.
+// An up-down control bound to an edit (its associate): it holds a
+// whole-number position within Min..Max (no wrapping) and writes it into its
+// edit when it changes.
 // Before a click changes the position, the ChangingEx hook is asked with the
 // new value and the direction (updNone when the new value lies beyond the
 // range); the hook may refuse the change, and then nothing happens.
@@ -29,9 +28,6 @@ public:
     // Clamps to Min..Max; the edit is rewritten only when the position changes.
     void SetPosition(int value);
 
-    QLineEdit* Associate() const { return FAssociate; }
-    void SetAssociate(QLineEdit* edit) { FAssociate = edit; }
-
     void SetOnChangingEx(ChangingExHandler handler) { FOnChangingEx = std::move(handler); }
 
 signals:
@@ -44,6 +40,5 @@ private:
     int FMin = 0;
     int FMax = 100;
     int FPosition = 0;
-    QLineEdit* FAssociate = nullptr;
     ChangingExHandler FOnChangingEx;
 };

@@ -14,12 +14,20 @@ struct Metrics {
     int width = 0;
     int height = 0;
     int ppi = 0;
+    QRect available;
+    QMargins frame;
 };
 
 Metrics& overrideMetrics()
 {
     static Metrics m;
     return m;
+}
+
+QMargins& seenFrame()
+{
+    static QMargins frame;
+    return frame;
 }
 
 // Without a GUI application (or a screen) fall back to the design screen.
@@ -60,9 +68,39 @@ int TScreen::PixelsPerInch()
     return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : kFallbackPpi;
 }
 
+QRect TScreen::AvailableGeometry()
+{
+    if (overrideMetrics().overridden)
+        return overrideMetrics().available;
+    QScreen* s = primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, kFallbackWidth, kFallbackHeight);
+}
+
+QMargins TScreen::FrameMargins()
+{
+    if (overrideMetrics().overridden)
+        return overrideMetrics().frame;
+    return seenFrame();
+}
+
+void TScreen::NoteFrameMargins(const QMargins& frame)
+{
+    seenFrame() = frame;
+}
+
 void TScreen::SetMetrics(int width, int height, int pixelsPerInch)
 {
-    overrideMetrics() = Metrics{true, width, height, pixelsPerInch};
+    overrideMetrics() = Metrics{true, width, height, pixelsPerInch, QRect(0, 0, width, height), QMargins()};
+}
+
+void TScreen::SetAvailableGeometry(const QRect& area)
+{
+    overrideMetrics().available = area;
+}
+
+void TScreen::SetFrameMargins(const QMargins& frame)
+{
+    overrideMetrics().frame = frame;
 }
 
 void TScreen::ResetMetrics()

@@ -1,16 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one place that knows the screen's size and pixels per inch. Everything
-// else asks TScreen, so tests can pretend to run on any screen.
+#include <QMargins>
+#include <QRect>
+
+// The one place that knows the screen's size and pixels per inch, the area
+// windows may use and the frame the window manager puts around a window.
+// Everything else asks TScreen, so tests can pretend to run on any screen
+// under any window manager.
 class TScreen {
 public:
     static int Width();
     static int Height();
     static int PixelsPerInch();
+    // The screen less the panels and docks of the desktop.
+    static QRect AvailableGeometry();
+    // Title bar and borders the window manager adds around a window: what it
+    // was last seen to add (nothing before the first window is framed).
+    static QMargins FrameMargins();
+    // Records the frame the window manager was seen to add.
+    static void NoteFrameMargins(const QMargins& frame);
 
-    // Pretend the screen is w x h pixels at ppi pixels per inch.
+    // Pretend the screen is w x h pixels at ppi pixels per inch, all of it
+    // available, with windows that get no frame.
     static void SetMetrics(int width, int height, int pixelsPerInch = 96);
+    // After SetMetrics: pretend a desktop panel leaves only `area`, and a
+    // window manager adds `frame` around every window.
+    static void SetAvailableGeometry(const QRect& area);
+    static void SetFrameMargins(const QMargins& frame);
     // Back to the primary screen's own metrics.
     static void ResetMetrics();
     static bool HasOverride();

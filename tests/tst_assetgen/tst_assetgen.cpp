@@ -7,6 +7,8 @@
 
 #include "AssetWriter.h"
 #include "GifEncoder.h"
+#include "Palette.h"
+#include "families/Families.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -120,6 +122,8 @@ private slots:
     void closeupPictures_data();
     void closeupPictures();
     void logo();
+    void introTintsRoomsAsTheSimulator_data();
+    void introTintsRoomsAsTheSimulator();
 
     void gifKeepsFewColoursExactly();
     void gifReducesManyColoursClosely();
@@ -537,6 +541,35 @@ void TestAssetGen::logo()
     QCOMPARE(int(quint8(bytes[28])) | int(quint8(bytes[29])) << 8, 24); // bits per pixel
     const QImage img = QImage::fromData(bytes);
     QCOMPARE(img.size(), QSize(207, 47));
+}
+
+void TestAssetGen::introTintsRoomsAsTheSimulator_data()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<int>("side"); // 1 warm, -1 cool, 0 no tint
+    // The simulator tints a room by its own temperature, warm above 22.5 °C
+    // and cool below, whatever its setpoint (the intro's is 22 °C).
+    QTest::newRow("18") << 18.0 << -1;
+    QTest::newRow("22, the setpoint") << 22.0 << -1;
+    QTest::newRow("22.3, above the setpoint") << 22.3 << -1;
+    QTest::newRow("22.5") << 22.5 << 0;
+    QTest::newRow("22.7") << 22.7 << 1;
+    QTest::newRow("26") << 26.0 << 1;
+}
+
+void TestAssetGen::introTintsRoomsAsTheSimulator()
+{
+    QFETCH(double, celsius);
+    QFETCH(int, side);
+    const QColor tint = introRoomTint(celsius);
+    if (side == 0) {
+        QCOMPARE(tint.alpha(), 0);
+        return;
+    }
+    QVERIFY(tint.alpha() > 0);
+    QCOMPARE(tint.rgb(), QColor::fromRgba(side > 0 ? Palette::Warm : Palette::Cool).rgb());
+    // Stronger the further from 22.5 °C.
+    QVERIFY(introRoomTint(22.5 + 1.5 * (celsius - 22.5)).alpha() >= tint.alpha());
 }
 
 void TestAssetGen::gifKeepsFewColoursExactly()

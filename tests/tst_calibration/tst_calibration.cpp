@@ -273,6 +273,8 @@ private slots:
     void captions();
     void windowSize_data();
     void windowSize();
+    void framedWindowFitsTheScreen_data();
+    void framedWindowFitsTheScreen();
     void everyPictureIsInTheDatabase();
     void lowSteps_data();
     void lowSteps();
@@ -359,6 +361,39 @@ void TestCalibration::windowSize()
         QCOMPARE(f->MainImage->geometry(), image);
         // The logo keeps its own size.
         QCOMPARE(f->Image1->size(), QSize(207, 47));
+    }
+}
+
+void TestCalibration::framedWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("framed");
+    QTest::newRow("800 x 600") << QSize(800, 600) << QRect(0, 0, 800, 600) << QSize(495, 592);
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect(0, 0, 1024, 768) << QSize(633, 750);
+    // A panel leaves less than the design.
+    QTest::newRow("1024 x 768 with a panel") << QSize(1024, 768) << QRect(0, 24, 1024, 720) << QSize(633, 720);
+}
+
+// The designed size includes the window manager's frame: the framed window
+// lies on the available area, and nothing inside is cut off.
+void TestCalibration::framedWindowFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, available);
+    QFETCH(QSize, framed);
+    TScreen::SetMetrics(screen.width(), screen.height(), 96);
+    TScreen::SetAvailableGeometry(available);
+    const QMargins frame(1, 20, 1, 1);
+    TScreen::SetFrameMargins(frame);
+    Windows w(ScaleFactorForScreen());
+    for (TCalibrationForm* f : {static_cast<TCalibrationForm*>(w.low.get()), static_cast<TCalibrationForm*>(w.high.get())}) {
+        const QRect outer(f->pos(), f->size().grownBy(frame));
+        QCOMPARE(outer.size(), framed);
+        QVERIFY(available.contains(outer));
+        for (QWidget* child : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden())
+                QVERIFY2(f->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
 }
 

@@ -59,10 +59,23 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->isWindow());
-        QCOMPARE(viewer->windowTitle(), QStringLiteral("Corvane-Air Calorift Help"));
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Help"));
         QCOMPARE(LastShownHelpTopic(), topic);
         QVERIFY(FindHelpAnchor(viewer->Browser->document(), topic) >= 0);
         QVERIFY2(AnchorVisible(viewer->Browser, topic), "the page is not scrolled to the topic");
+    }
+
+    // The window system adds the program's name to every title; the help
+    // window's own title does not name it again.
+    void titleLeavesTheProgramNameToTheWindowSystem()
+    {
+        const QString program = QStringLiteral("Corvane-Air Calorift");
+        QGuiApplication::setApplicationDisplayName(program);
+        ShowHelpFile(DefaultHelpFilePath(), QStringLiteral("Main_System"));
+        const QString title = SharedHelpViewer()->windowTitle();
+        QGuiApplication::setApplicationDisplayName(QString());
+        QVERIFY2(!title.contains(program), qPrintable(title));
+        QVERIFY(title.contains(QStringLiteral("Help")));
     }
 
     // The same viewer, reused: a later topic scrolls back up to an earlier one.

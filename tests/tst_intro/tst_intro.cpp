@@ -102,6 +102,7 @@ private slots:
     void missingClosingPictures();
     void missingTable();
     void generatedIntroFitsItsWindow();
+    void closingPictureCoversTheStage();
 
 private:
     // A window on the fixture table in m_dir.
@@ -543,8 +544,45 @@ void TestIntro::generatedIntroFitsItsWindow()
     }
     QCOMPARE(AlphaComponent(pictures[1]->Bitmap().Pixel(316, 125)), 255);
     QCOMPARE(AlphaComponent(pictures[2]->Bitmap().Pixel(133, 32)), 255);
-    // The target does not hide under the building.
-    QVERIFY(!pictures[2]->Location().toQRectF().intersects(pictures[1]->Location().toQRectF()));
+    // The target does not hide under the building: it is drawn over it.
+    TLayerCollection& layers = w.MainImage->Layers();
+    QVERIFY(layers.IndexOf(pictures[2]) > layers.IndexOf(pictures[1]));
+    QCOMPARE(m_messages->messages(), QStringList());
+}
+
+void TestIntro::closingPictureCoversTheStage()
+{
+    m_db->SetDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
+    TMovieFrm& w = *create();
+    tickToClosing(w);
+    while (w.FLogoList->Children(1)->Bitmap().MasterAlpha() < 255)
+        w.MovieTimerTimer();
+    w.GreenTimerTimer(); // the target blinks on
+    QVERIFY(w.GreenTarget()->Visible());
+    w.MainImage->ComposeAll();
+    const QImage closing = w.MainImage->Snapshot();
+
+    // The same closing pictures over a background of one colour: where they
+    // cover the film's stage, its shadow and the legend under it, nothing of
+    // the background shows through.
+    w.MainImage->Bitmap().Clear(0xFFFF00FF);
+    w.MainImage->Bitmap().Changed();
+    w.MainImage->BackgroundChanged();
+    const QImage overOther = w.MainImage->Snapshot();
+    const QRect stage = QRect(156, 175, 480, 250).adjusted(-14, -12, 17, 17);
+    const QRect legend(142, 452, 520, 22);
+    for (const QRect& area : {stage, legend}) {
+        int through = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                through += closing.pixel(x, y) != overOther.pixel(x, y);
+        QVERIFY2(through == 0, qPrintable(QStringLiteral("%1 pixels of the background show").arg(through)));
+    }
+    // The target shows on top, as drawn.
+    const TBitmap32& target = w.GreenTarget()->Bitmap();
+    const QPoint middle(target.Width() / 2, target.Height() / 2);
+    const QPoint at = w.GreenTarget()->Location().toQRectF().topLeft().toPoint() + middle;
+    QCOMPARE(closing.pixel(at) | 0xFF000000u, target.Pixel(middle.x(), middle.y()) | 0xFF000000u);
     QCOMPARE(m_messages->messages(), QStringList());
 }
 

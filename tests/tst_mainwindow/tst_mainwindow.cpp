@@ -6,7 +6,12 @@
 
 #include "../common/AssetFixture.h"
 
+#include "HelpViewer.h"
+#include "TrendsWindow.h"
+#include "UnitHighCali.h"
+#include "UnitLowCali.h"
 #include "UnitLowPres.h"
+#include "UnitMovie.h"
 #include "UnitZoomDif.h"
 
 #include "GR32_Extra.h"
@@ -29,6 +34,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -80,6 +86,17 @@ void Ticks(TLowPresFrm& f, int n)
     for (int i = 0; i < n; ++i)
         f.ControlLoopTimerTimer();
 }
+
+// Sees the application asked to quit.
+struct TQuitWatch : QObject {
+    bool asked = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            asked = true;
+        return false;
+    }
+};
 
 // Degrees Celsius as the imperial readouts show them.
 float Fahrenheit(double c)
@@ -329,14 +346,77 @@ private slots:
         QVERIFY(!f.FanTimer->isActive());
     }
 
-    void readoutsRefuseTheFocus()
+    // Read-only, and Tab passes them by: only a click puts the keys in a box.
+    void readoutsStayOutOfTheTabOrder()
     {
         auto f = makeShown();
-        for (QLineEdit* e : {f->EditTemp1, f->EditFanSpeed, f->EditTempSetpoint2, f->EditDiscOpening4}) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        const QList<QLineEdit*> readouts = f->findChildren<QLineEdit*>();
+        for (QLineEdit* e : readouts)
             QVERIFY(e->isReadOnly());
-            e->setFocus();
-            QVERIFY(!e->hasFocus());
+        f->BtnToggleSystems->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+            QVERIFY2(!qobject_cast<QLineEdit*>(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget()->objectName()));
         }
+    }
+
+    void keysGoToTheClickedBox_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("watched"); // what the key must change
+        QTest::addColumn<int>("change");
+        QTest::newRow("setpoint, Up") << "EditTempSetpoint2" << int(Qt::Key_Up) << "setpoint 2" << 1;
+        QTest::newRow("setpoint, Down") << "EditTempSetpoint2" << int(Qt::Key_Down) << "setpoint 2" << -1;
+        QTest::newRow("setpoint, Page Up") << "EditTempSetpoint2" << int(Qt::Key_PageUp) << "setpoint 2" << 0;
+        QTest::newRow("room temperature, Up") << "EditTemp1" << int(Qt::Key_Up) << "temperature 1" << 1;
+        QTest::newRow("room temperature, Down") << "EditTemp4" << int(Qt::Key_Down) << "temperature 4" << -1;
+        QTest::newRow("load, Up") << "EditLoad3" << int(Qt::Key_Up) << "load 3" << 1;
+        QTest::newRow("disc opening, Up") << "EditDiscOpening1" << int(Qt::Key_Up) << "nothing" << 0;
+        QTest::newRow("fan speed, Page Up") << "EditFanSpeed" << int(Qt::Key_PageUp) << "nothing" << 0;
+        QTest::newRow("scene, Page Up") << "MainImage" << int(Qt::Key_PageUp) << "nothing" << 0;
+        QTest::newRow("scene, End") << "MainImage" << int(Qt::Key_End) << "nothing" << 0;
+    }
+
+    // After the speed slider was used, a click on a box and a key: the key
+    // goes to the box, never to the slider.
+    void keysGoToTheClickedBox()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(int, key);
+        QFETCH(QString, watched);
+        QFETCH(int, change);
+        auto f = makeShown();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        // One load level, so a load can go both ways.
+        f->ChangeLoad(2, +1);
+        const auto value = [&]() -> float {
+            const int room = watched.right(1).toInt() - 1;
+            if (watched.startsWith(QLatin1String("setpoint")))
+                return float(f->RoomData[size_t(room)]->UpDownTempSetpoint->Position());
+            if (watched.startsWith(QLatin1String("temperature")))
+                return f->RoomLayers[size_t(room)]->Temperature();
+            if (watched.startsWith(QLatin1String("load")))
+                return float(f->RoomLayers[size_t(room)]->GetLoad());
+            return 0.0f;
+        };
+        f->TrackBarAniSpd->setFocus(Qt::MouseFocusReason);
+        QVERIFY(f->TrackBarAniSpd->hasFocus());
+        const int speed = f->TrackBarAniSpd->value();
+        const float before = value();
+
+        auto* box = f->findChild<QWidget*>(clicked);
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+        QCOMPARE(f->TrackBarAniSpd->value(), speed);
+        QCOMPARE(value(), before + float(change));
+        QCOMPARE(QApplication::focusWidget(), box);
     }
 
     // ---- help key ---------------------------------------------------------------
@@ -501,6 +581,46 @@ private slots:
         QCOMPARE(f->EditTempUnit->text(), metric ? QStringLiteral("( °C )") : QStringLiteral("( °F )"));
         QCOMPARE(f->EditPressureUnit->text(), metric ? QStringLiteral("( Pa )") : QStringLiteral("( ins.wg )"));
         QCOMPARE(f->EditEnergyUnit->text(), metric ? QStringLiteral("( kW )") : QStringLiteral("( Hp )"));
+    }
+
+    void fanTurnsAtItsOwnInterval_data()
+    {
+        QTest::addColumn<bool>("highPressure");
+        QTest::newRow("low-pressure fan") << false;
+        QTest::newRow("high-pressure fan") << true;
+    }
+
+    // The fan's frames come at the interval the control tick gives the fan
+    // timer, however often the tick comes: both timers run for real and the
+    // frames are counted.
+    void fanTurnsAtItsOwnInterval()
+    {
+        QFETCH(bool, highPressure);
+        auto f = makeShown();
+        if (highPressure)
+            Click(f->BtnToggleSystems);
+        f->ControlLoopTimerTimer();
+        const int interval = f->FanTimer->interval();
+        // A fan at rest turns slowest, a frame now and then between two ticks.
+        QVERIFY(interval > f->ControlLoopTimer->interval() / 2);
+
+        QSignalSpy ticks(f->ControlLoopTimer, &QTimer::timeout);
+        QSignalSpy frames(f->FanTimer, &QTimer::timeout);
+        f->ControlLoopTimer->start();
+        f->FanTimer->start();
+        while (ticks.count() < 1)
+            QTest::qWait(10);
+        const int framesAtFirstTick = int(frames.count());
+        while (ticks.count() < 7)
+            QTest::qWait(10);
+        const int turned = int(frames.count()) - framesAtFirstTick;
+        StopTimers(*f);
+        QCOMPARE(f->FanTimer->interval(), interval);
+        // Six ticks of 500 ms: ten frames at 300 ms, where a timer started
+        // again by every tick gives six.
+        const double expected = 6.0 * f->ControlLoopTimer->interval() / interval;
+        QVERIFY2(turned >= 0.8 * expected,
+                 qPrintable(QStringLiteral("%1 frames, %2 expected").arg(turned).arg(expected)));
     }
 
     void hiddenSystemKeepsRunning()
@@ -1156,6 +1276,232 @@ private slots:
         const double s = double(f->ScaleFactor);
         QCOMPARE(items[1].X, RoundHalfEven(487 * s + 74 * s));
         QCOMPARE(items[1].Y, RoundHalfEven(2 * s + 212 * s));
+    }
+
+    void noArrowBeforeItsPath_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("800x600") << 800 << 600;
+        QTest::newRow("1024x768") << 1024 << 768;
+    }
+
+    // Before the first step (the window never active, or the intro playing)
+    // every arrow waits at the start of its path: nothing is drawn in the
+    // corner above and left of every path of the shown system.
+    void noArrowBeforeItsPath()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        auto f = make(width, height);
+        const TDesignScale s(f->ScaleFactor);
+        const QRect corner(0, 0, s.px(33), s.px(22));
+        const QImage withArrows = f->MainImage->Snapshot().copy(corner);
+        for (TAirFlowLayer* flow : f->AirFlowLayers)
+            flow->SetVisible(false);
+        QCOMPARE(f->MainImage->Snapshot().copy(corner), withArrows);
+        // And each arrow stands on the first point of its path.
+        for (TAirFlowLayer* flow : f->AirFlowLayers) {
+            const TArrowPoint& first = flow->Items().front();
+            QCOMPARE(flow->Location().Left, float(first.X));
+            QCOMPARE(flow->Location().Top, float(first.Y));
+        }
+    }
+
+    // ---- under a window manager -------------------------------------------------
+
+    void framedWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("framed");
+        const QMargins openbox(1, 20, 1, 1);
+        QTest::newRow("800x600") << QSize(800, 600) << QRect(0, 0, 800, 600) << openbox << QSize(747, 584);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QRect(0, 0, 1024, 768) << openbox << QSize(956, 740);
+        QTest::newRow("thick borders") << QSize(800, 600) << QRect(0, 0, 800, 600) << QMargins(6, 30, 6, 6)
+                                       << QSize(747, 584);
+        // A panel along the bottom leaves less than the design.
+        QTest::newRow("800x600 with a panel") << QSize(800, 600) << QRect(0, 0, 800, 570) << openbox
+                                              << QSize(747, 570);
+        QTest::newRow("panel on the left") << QSize(1024, 768) << QRect(64, 0, 960, 768) << openbox
+                                           << QSize(956, 740);
+    }
+
+    // The designed size is that of the whole window, frame and title bar
+    // included; the framed window lies on the available area, centred, and
+    // nothing inside is cut off.
+    void framedWindowFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, framed);
+        TScreen::SetMetrics(screen.width(), screen.height(), 96);
+        TScreen::SetAvailableGeometry(available);
+        TScreen::SetFrameMargins(frame);
+        TMessageRecorder recorder;
+        TLowPresFrm f;
+        StopTimers(f);
+        const QRect outer(f.pos(), f.size().grownBy(frame));
+        QCOMPARE(outer.size(), framed);
+        QVERIFY(available.contains(outer));
+        QVERIFY(std::abs(outer.center().x() - available.center().x()) <= 1);
+        QVERIFY(std::abs(outer.center().y() - available.center().y()) <= 1);
+        for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                QVERIFY2(f.rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    // The frame becomes known only when the window manager has framed a
+    // window; a window shown after that takes it off its inside.
+    void frameLearnedBeforeTheShow()
+    {
+        TScreen::SetMetrics(800, 600, 96);
+        TMessageRecorder recorder;
+        TLowPresFrm f;
+        StopTimers(f);
+        QCOMPARE(f.size(), QSize(747, 584));
+        TScreen::SetFrameMargins(QMargins(2, 24, 2, 2));
+        f.show();
+        StopTimers(f);
+        QCOMPARE(f.size(), QSize(743, 558));
+        TScreen::SetMetrics(800, 600, 96);
+    }
+
+    void labelBoxesOnThePageColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4", "EditTempUnit", "GroupBox1",
+                                 "Edit5", "TrackBarAniSpd", "Edit1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // The boxes over the scene are filled with the scene's own page colour
+    // (a group box's frame, drawn by the style, lies inside that fill).
+    void labelBoxesOnThePageColour()
+    {
+        QFETCH(QString, name);
+        auto f = makeShown();
+        auto* box = f->MainImage->findChild<QWidget*>(name);
+        QVERIFY(box);
+        const QImage image = box->grab().toImage();
+        // The colour most of the box's top edge shows.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y) | 0xFF000000u];
+        QRgb fill = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(fill))
+                fill = it.key();
+        QCOMPARE(QColor(fill), f->MainImage->BackColor());
+    }
+
+    // ---- windows in front -------------------------------------------------------
+
+    void showingAShownWindowBringsItToTheFront_data()
+    {
+        QTest::addColumn<bool>("highPressure");
+        QTest::addColumn<QString>("behind"); // shown first, then covered
+        QTest::addColumn<QString>("front");  // whose button asks for `behind`
+        QTest::newRow("Calibration, low-pressure walkthrough") << false << "low" << "main";
+        QTest::newRow("Calibration, high-pressure walkthrough") << true << "high" << "main";
+        QTest::newRow("back to the low-pressure walkthrough") << false << "low" << "high";
+        QTest::newRow("back to the high-pressure walkthrough") << false << "high" << "low";
+    }
+
+    void showingAShownWindowBringsItToTheFront()
+    {
+        QFETCH(bool, highPressure);
+        QFETCH(QString, behind);
+        QFETCH(QString, front);
+        auto f = makeShown();
+        TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
+        THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+        f->SetCalibrationWindows({&low, {}}, {&high, {}});
+        if (highPressure)
+            Click(f->BtnToggleSystems);
+        const QHash<QString, QWidget*> windows{{"main", f.get()}, {"low", &low}, {"high", &high}};
+        for (QWidget* w : {windows[behind], windows[front]}) {
+            w->show();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        QVERIFY(windows[behind]->isVisible());
+        if (front == QLatin1String("main"))
+            Click(f->BtnLowCali);
+        else if (front == QLatin1String("low"))
+            Click(low.BitBtn1);
+        else
+            Click(high.BtnHighCali);
+        QVERIFY(QTest::qWaitForWindowActive(windows[behind]));
+        QCOMPARE(QApplication::activeWindow(), windows[behind]);
+        StopTimers(*f);
+    }
+
+    // ---- the end of the program -------------------------------------------------
+
+    void closingTheMainWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("help") << "help";
+        QTest::newRow("Trends") << "trends";
+        QTest::newRow("close-up") << "close-up";
+        QTest::newRow("low-pressure walkthrough") << "low";
+        QTest::newRow("high-pressure walkthrough") << "high";
+        QTest::newRow("intro") << "intro";
+    }
+
+    // Closing the main window ends the message loop whatever else is open.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        QFETCH(QString, open);
+        auto f = makeShown();
+        TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
+        THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+        std::unique_ptr<TMovieFrm> intro;
+        QWidget* other = nullptr;
+        if (open == QLatin1String("help")) {
+            ShowHelpFile(DefaultHelpFilePath(), QStringLiteral("Main_System"));
+            other = SharedHelpViewer();
+        } else if (open == QLatin1String("trends")) {
+            Click(f->BtnTrends);
+            other = f->TrendsWindow;
+        } else if (open == QLatin1String("close-up")) {
+            other = VSDFrm;
+        } else if (open == QLatin1String("low")) {
+            other = &low;
+        } else if (open == QLatin1String("high")) {
+            other = &high;
+        } else {
+            // As the program makes it: over the main window.
+            intro = std::make_unique<TMovieFrm>(f->EasyCorvAirData.get(), f.get());
+            other = intro.get();
+        }
+        QVERIFY(other);
+        // A window left open would keep the next case's program alive.
+        const auto hideOther = qScopeGuard([other] { other->hide(); });
+        other->show();
+        if (intro)
+            intro->MovieTimer->stop();
+        QVERIFY(other->isVisible());
+
+        // Closed in the program's own message loop, Qt's quit-on-close reports
+        // the last window gone and asks the application to quit. The loop's
+        // next event ends the loop either way.
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        TQuitWatch quit;
+        qApp->installEventFilter(&quit);
+        QObject stopper;
+        QTimer::singleShot(0, f.get(), [&] {
+            f->close();
+            QMetaObject::invokeMethod(&stopper, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
+        QApplication::exec();
+        qApp->removeEventFilter(&quit);
+        QCOMPARE(lastClosed.count(), 1);
+        QVERIFY(quit.asked);
     }
 
     // ---- database faults --------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <qcustomplot.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -30,6 +31,15 @@ QStringList g_helpTopics;
 QString GeneratedDatabase()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase");
+}
+
+// The frame a window manager adds, simulated.
+const QMargins kFrame(1, 20, 1, 1);
+
+// A window with that frame, where the user sees it.
+QRect Framed(const QWidget* w)
+{
+    return QRect(w->pos(), w->size().grownBy(kFrame));
 }
 
 void StopTimers(TLowPresFrm& f)
@@ -202,6 +212,104 @@ private slots:
         QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel->EnergyConsumption));
         QCOMPARE((window->CompareEnergy[1]->data()->constEnd() - 1)->value, double(f->HighPresModel->EnergyConsumption));
         QVERIFY(window->CompareSaving->text().startsWith(QStringLiteral("The low-pressure system saves ")));
+    }
+
+    void opensOverTheMainWindow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("mainAt"); // where the user left the main window; (-1, -1): centred
+        QTest::newRow("800x600") << QSize(800, 600) << QPoint(-1, -1);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(-1, -1);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(-1, -1);
+        QTest::newRow("1920x1080, main window moved right") << QSize(1920, 1080) << QPoint(560, 20);
+        QTest::newRow("1600x1200, main window half off the screen") << QSize(1600, 1200) << QPoint(900, 500);
+    }
+
+    // Trends opens on the main window, as large as it at every scale, and on
+    // the screen.
+    void opensOverTheMainWindow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, mainAt);
+        TScreen::SetMetrics(screen.width(), screen.height(), 96);
+        TScreen::SetFrameMargins(kFrame);
+        TMessageRecorder messages;
+        auto f = std::make_unique<TLowPresFrm>();
+        f->show();
+        StopTimers(*f);
+        if (mainAt != QPoint(-1, -1))
+            f->move(mainAt);
+        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow;
+        QVERIFY(window);
+        const QRect main = Framed(f.get());
+        const QRect trends = Framed(window);
+        const QRect desk(QPoint(0, 0), screen);
+        QVERIFY(desk.contains(trends));
+        // Over the main window, as far as that is on the screen.
+        const QRect shown = main.intersected(desk);
+        const QRect common = trends.intersected(shown);
+        QVERIFY(common.width() * common.height() >= shown.width() * shown.height() / 2);
+        // It scales with the main window: nearly its size, or the screen's.
+        const QSize room = main.size().boundedTo(screen);
+        QVERIFY2(trends.width() >= room.width() * 9 / 10 && trends.height() >= room.height() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(trends.width()).arg(trends.height())));
+    }
+
+    // The supply line in the colours of the main window's supply readout:
+    // 15 °C in its blue, the 26 °C of a start-up in its red.
+    void supplyLineInTheMainWindowsColours()
+    {
+        auto f = makeShown();
+        // Half a minute of history in each state, half a second apart.
+        double clock = 0;
+        const auto run = [&] {
+            for (int i = 0; i < 60; ++i) {
+                f->LowPresModel->Step();
+                f->HighPresModel->Step();
+                f->TrendRecorder.Record(clock += 0.5, *f->LowPresModel, *f->HighPresModel);
+            }
+            f->ControlLoopTimerTimer();
+        };
+        run();
+        const QColor normal = f->EditSupplyTemperature->palette().color(QPalette::Text);
+        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->ComboSpan->setCurrentIndex(0); // two minutes
+        // The supply chart as the window shows it.
+        const auto supplyChart = [window] {
+            window->Plot->replot();
+            return window->Plot->toPixmap().toImage().copy(window->SupplyRect->outerRect());
+        };
+
+        // Pixels of a strong colour of the same hue as `c` (a line's
+        // smoothed edge included).
+        const auto count = [](const QImage& image, const QColor& c) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    const int apart = std::abs(p.hsvHue() - c.hsvHue());
+                    if (p.hsvSaturationF() > 0.5 && std::min(apart, 360 - apart) < 20)
+                        ++n;
+                }
+            return n;
+        };
+        QImage chart = supplyChart();
+        QVERIFY(count(chart, normal) > 20);
+
+        QTest::mouseClick(f->ButSpeedStart, Qt::LeftButton);
+        f->ControlLoopTimerTimer();
+        const QColor warmUp = f->EditSupplyTemperature->palette().color(QPalette::Text);
+        QVERIFY(warmUp.hsvHue() != normal.hsvHue());
+        QCOMPARE(count(chart, warmUp), 0);
+        run();
+        window->Redraw();
+        chart = supplyChart();
+        QVERIFY(count(chart, normal) > 20);
+        QVERIFY(count(chart, warmUp) > 20);
     }
 
     void helpKeyInTheTrendsWindow()

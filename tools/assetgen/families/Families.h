@@ -4,6 +4,8 @@
 // One function per picture family. main.cpp lists them; each adds its records
 // to the sink.
 
+#include <QColor>
+
 class AssetSink;
 
 void addRoomPictures(AssetSink& sink);    // room backgrounds, load overlays, sun, tint
@@ -13,3 +15,8 @@ void addCloseupPictures(AssetSink& sink); // the diffuser close-up's nine pictur
 void addLogo(AssetSink& sink);            // the main window's logo
 void addCalibrationPictures(AssetSink& sink); // both walkthrough schematics and their targets
 void addIntroPictures(AssetSink& sink);    // MovieTable: the intro's background, frames, logo, building, target
+
+// The intro's wash over a room at `celsius`, as the simulator tints its rooms:
+// warm above 22.5 °C, cool below, stronger the further off; transparent
+// at 22.5 °C.
+QColor introRoomTint(double celsius);

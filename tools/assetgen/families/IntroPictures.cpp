@@ -34,9 +34,17 @@ constexpr int FrameCount = 98;
 constexpr QPoint LogoAt(300, 10);
 constexpr QSize LogoSize(470, 56);
 constexpr QPoint BuildingAt(80, 68);
-constexpr QSize BuildingSize(632, 250);
+// Down over the stage and the legend: the closing picture replaces both.
+constexpr QSize BuildingSize(632, 414);
 constexpr QPoint TargetAt(263, 334);
 constexpr QSize TargetSize(266, 64);
+// The window's skip button sits at the bottom right; the legend ends left of it.
+constexpr int SkipLeft = BackgroundW - 30 - 99;
+// The closing picture's bands: the ground ends above the target, and the
+// colour key lies under it (the building picture's own coordinates).
+constexpr qreal GroundBottom = 242;
+constexpr qreal KeyY = 370;
+constexpr QRgb ClosingPanel = Palette::RoomWall;
 
 // The picture above the caption strip.
 constexpr int ArtH = 218;
@@ -47,6 +55,9 @@ constexpr int Scene3 = 65;
 constexpr int WipeFrames = 2;
 
 constexpr qreal Setpoint = 22.0;
+// The simulator tints a room by its own temperature: warm above this, cool
+// below, whatever its setpoint.
+constexpr qreal TintNeutral = 22.5;
 
 QFont font(qreal px, bool bold = false)
 {
@@ -292,16 +303,15 @@ void sunBeams(QPainter& p, QPointF window, qreal h, QPointF floorHit, qreal spre
     p.restore();
 }
 
-// The warm or cool wash over a room's air: strength 0 at the setpoint.
+// The warm or cool wash over a room's air.
 void roomTint(QPainter& p, const QRectF& r, qreal temperature)
 {
-    const qreal d = temperature - Setpoint;
-    if (std::abs(d) < 0.05)
+    const QColor tint = introRoomTint(temperature);
+    if (tint.alpha() == 0)
         return;
     p.save();
     p.setPen(Qt::NoPen);
-    const int alpha = int(std::min(1.0, std::abs(d) / 3.0) * 78);
-    p.setBrush(Palette::withAlpha(d > 0 ? Palette::Warm : Palette::Cool, alpha));
+    p.setBrush(tint);
     p.drawRect(r);
     p.restore();
 }
@@ -757,6 +767,57 @@ void diffuserMark(QPainter& p, QPointF c, qreal r)
     p.restore();
 }
 
+// What the colours mean, in one row starting at `at` (its vertical middle),
+// under the film and again on the closing picture, no wider than maxWidth:
+// longer words take a smaller font. Without a painter it only measures.
+// Returns the row's width.
+qreal legend(QPainter* p, QPointF at, qreal maxWidth)
+{
+    struct Entry {
+        QRgb swatch;
+        QString text;
+        bool arrow;
+    };
+    // The tint follows the room's own temperature, not its setpoint.
+    const Entry entries[] = {
+        {Palette::CoolLight, QCoreApplication::translate("IntroPictures", "supply air"), true},
+        {Palette::Disc, QCoreApplication::translate("IntroPictures", "control disc"), false},
+        {Palette::Warm, QCoreApplication::translate("IntroPictures", "room above %1").arg(celsius(TintNeutral)), false},
+        {Palette::Cool, QCoreApplication::translate("IntroPictures", "room below %1").arg(celsius(TintNeutral)), false},
+    };
+    const auto rowWidth = [&](const QFont& f) {
+        qreal w = -22;
+        for (const Entry& e : entries)
+            w += 24 + QFontMetricsF(f).horizontalAdvance(e.text) + 22;
+        return w;
+    };
+    QFont f = font(12);
+    while (f.pixelSize() > 10 && rowWidth(f) > maxWidth)
+        f.setPixelSize(f.pixelSize() - 1);
+
+    qreal x = at.x();
+    const qreal y = at.y();
+    for (const Entry& e : entries) {
+        if (p) {
+            p->save();
+            if (e.arrow) {
+                QPainterPath path;
+                path.moveTo(x, y);
+                path.lineTo(x + 18, y);
+                airFlow(*p, path, 4, 9, 4, e.swatch);
+            } else {
+                p->setPen(QPen(Palette::outline(e.swatch), 1.0));
+                p->setBrush(Palette::withAlpha(e.swatch, e.swatch == Palette::Disc ? 255 : 150));
+                p->drawRoundedRect(QRectF(x, y - 6, 18, 12), 2, 2);
+            }
+            p->restore();
+            text(*p, QPointF(x + 24, y + 4.5), e.text, f, Palette::color(Palette::Text));
+        }
+        x += 24 + QFontMetricsF(f).horizontalAdvance(e.text) + 22;
+    }
+    return rowWidth(f);
+}
+
 QImage background()
 {
     QImage img(BackgroundW, BackgroundH, QImage::Format_RGB32);
@@ -786,28 +847,7 @@ QImage background()
     Draw::box(p, stage, Palette::CeilingBoard, 10);
 
     // Legend along the bottom, left of the skip button.
-    qreal x = FrameRect.left() - 14;
-    const qreal y = 462;
-    const auto legend = [&](QRgb swatch, const QString& s, bool arrow) {
-        p.save();
-        if (arrow) {
-            QPainterPath path;
-            path.moveTo(x, y);
-            path.lineTo(x + 18, y);
-            airFlow(p, path, 4, 9, 4, swatch);
-        } else {
-            p.setPen(QPen(Palette::outline(swatch), 1.0));
-            p.setBrush(Palette::withAlpha(swatch, swatch == Palette::Disc ? 255 : 150));
-            p.drawRoundedRect(QRectF(x, y - 6, 18, 12), 2, 2);
-        }
-        p.restore();
-        text(p, QPointF(x + 24, y + 4.5), s, font(12), Palette::color(Palette::Text));
-        x += 24 + QFontMetricsF(font(12)).horizontalAdvance(s) + 22;
-    };
-    legend(Palette::CoolLight, QCoreApplication::translate("IntroPictures", "supply air"), true);
-    legend(Palette::Disc, QCoreApplication::translate("IntroPictures", "control disc"), false);
-    legend(Palette::Warm, QCoreApplication::translate("IntroPictures", "warmer than set"), false);
-    legend(Palette::Cool, QCoreApplication::translate("IntroPictures", "cooler than set"), false);
+    legend(&p, QPointF(FrameRect.left() - 14, 462), SkipLeft - 12 - (FrameRect.left() - 14));
     return img;
 }
 
@@ -865,12 +905,20 @@ QImage building()
 
     // Ground (plain strokes: the hatch helper would reset the card's clip).
     const qreal groundY = 206;
-    p.fillRect(QRectF(0, groundY, W, H - groundY), Palette::color(Palette::Floor));
+    p.fillRect(QRectF(0, groundY, W, GroundBottom - groundY), Palette::color(Palette::Floor));
     p.setPen(QPen(Palette::outline(Palette::Floor), 1.0));
     p.drawLine(QPointF(0, groundY + 0.5), QPointF(W, groundY + 0.5));
     p.setPen(QPen(QColor::fromRgba(Palette::Floor).darker(112), 1.0));
     for (qreal x = -40; x < W; x += 9)
-        p.drawLine(QPointF(x, H), QPointF(x + 30, groundY + 6));
+        p.drawLine(QPointF(x, GroundBottom), QPointF(x + 30, groundY + 6));
+
+    // Under the ground, the panel the start target sits on, and what the
+    // colours mean in the simulator that follows.
+    p.fillRect(QRectF(0, GroundBottom, W, H - GroundBottom), Palette::color(ClosingPanel));
+    p.setPen(QPen(Palette::outline(Palette::Floor), 1.0));
+    p.drawLine(QPointF(0, GroundBottom + 0.5), QPointF(W, GroundBottom + 0.5));
+    const qreal keyWidth = legend(nullptr, QPointF(), card.width() - 24);
+    legend(&p, QPointF(card.center().x() - keyWidth / 2, KeyY), card.width() - 24);
 
     // The building in section: roof with its fan unit, ceiling void with the
     // duct, four rooms with their diffusers, every one at its setpoint.
@@ -970,5 +1018,12 @@ void addIntroPictures(AssetSink& sink)
     addMaskedMovieImage(sink, QStringLiteral("Logo"), logo(), Palette::Page);
     // The building's card is opaque; its soft shadow falls on the page.
     addMaskedMovieImage(sink, QStringLiteral("Building"), building(), Palette::Page);
-    addMaskedMovieImage(sink, QStringLiteral("GreenScreen"), greenScreen(), Palette::CeilingBoard);
+    addMaskedMovieImage(sink, QStringLiteral("GreenScreen"), greenScreen(), ClosingPanel);
+}
+
+QColor introRoomTint(double celsius)
+{
+    const qreal d = celsius - TintNeutral;
+    const int alpha = std::abs(d) < 0.05 ? 0 : int(std::min(1.0, std::abs(d) / 3.0) * 78);
+    return Palette::withAlpha(d > 0 ? Palette::Warm : Palette::Cool, alpha);
 }
