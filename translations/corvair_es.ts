@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>warm air is thrown down into the room</source>
-        <translation>el aire caliente se lanza hacia abajo, a la sala</translation>
+        <translation>el aire caliente baja a la sala</translation>
     </message>
     <message>
         <source>Opening</source>

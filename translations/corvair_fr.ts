@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>warm air is thrown down into the room</source>
-        <translation>l’air chaud est projeté vers le bas, dans le local</translation>
+        <translation>l’air chaud est soufflé vers le bas</translation>
     </message>
     <message>
         <source>Opening</source>
