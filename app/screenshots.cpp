@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-screenshots OUTDIR: pictures of the main window for the docs,
 // rendered offscreen on pretend screens, with the simulation run ahead by
-// calling the timer handlers. In another language (LANG=de_DE.UTF-8 ...)
-// it draws the windows in that language at 1024 x 768 instead, the
-// walkthroughs and the close-up too, into files named *.de.png.
+// calling the timer handlers.
+//
+// corvair-screenshots --screen WIDTHxHEIGHT[@RATIO] OUTDIR: the window with
+// loads in its rooms on a screen of that many device pixels, RATIO of them
+// to the pixel (2 for a screen scaled to 200 %), as main-WIDTHxHEIGHT.png
+// (or main-WIDTHxHEIGHT-RATIOx.png).
+//
+// In another language (LANG=de_DE.UTF-8 ...) it draws the windows in that
+// language at 1024 x 768 instead, the walkthroughs and the close-up too, into
+// files named *.de.png.
 #include "UnitHighCali.h"
 #include "UnitLowCali.h"
 #include "UnitLowPres.h"
@@ -19,6 +26,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -38,9 +47,9 @@ void hold(TLowPresFrm& f)
     f.FanTimer->stop();
 }
 
-std::unique_ptr<TLowPresFrm> shownWindow(int width, int height)
+std::unique_ptr<TLowPresFrm> shownWindow(int width, int height, double ratio = 1.0)
 {
-    TScreen::SetMetrics(width, height, 96);
+    TScreen::SetMetrics(width, height, 96, ratio);
     auto f = std::make_unique<TLowPresFrm>();
     f->show();
     hold(*f);
@@ -83,8 +92,8 @@ void press(QAbstractButton* b, int times = 1)
         b->click();
 }
 
-// Loads in every room and one setpoint raised.
-void runWithLoads(TLowPresFrm& f)
+// Loads in every room and three minutes of simulated time.
+void loadRooms(TLowPresFrm& f)
 {
     press(f.SpinBtnLeft->UpButton(), 3);      // sun, 75 %
     press(f.SpinBtnMid1->UpButton(), 2);      // people and machines, 50 %
@@ -92,6 +101,13 @@ void runWithLoads(TLowPresFrm& f)
     press(f.BtnHotColdRight);                 // cold outer wall
     press(f.SpinBtnRight->UpButton(), 2);     // 50 %
     press(f.UpDownTempSetpoint2->UpButton(), 1);
+}
+
+void runAhead(TLowPresFrm& f)
+{
+    for (int tick = 0; tick < 360; ++tick)
+        f.ControlLoopTimerTimer();
+    animate(f, 23);
 }
 
 // The windows in the UI language, with their longest texts on show: the
@@ -106,10 +122,8 @@ bool saveTranslated(const QString& out)
     ok &= save(*f, out, QStringLiteral("main-1024x768.png"));
 
     press(f->RadioMetric);
-    runWithLoads(*f);
-    for (int tick = 0; tick < 360; ++tick)
-        f->ControlLoopTimerTimer();
-    animate(*f, 23);
+    loadRooms(*f);
+    runAhead(*f);
     ok &= save(*f, out, QStringLiteral("main-lowpressure-metric.png"));
     press(f->BtnToggleSystems);
     animate(*f, 23);
@@ -141,19 +155,65 @@ bool saveTranslated(const QString& out)
     return ok;
 }
 
+struct Screen {
+    int width = 0;   // device pixels
+    int height = 0;
+    int ratio = 1;
+};
+
+// "3840x2160@2"
+bool parseScreen(const QString& text, Screen& screen)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)x(\\d+)(?:@([1-4]))?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    screen.width = m.captured(1).toInt();
+    screen.height = m.captured(2).toInt();
+    screen.ratio = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+    return screen.width >= 800 && screen.height >= 600 && screen.width % screen.ratio == 0
+        && screen.height % screen.ratio == 0;
+}
+
+// The offscreen platform shows one screen of that size and ratio.
+bool useScreen(const Screen& screen, QTemporaryFile& config)
+{
+    if (!config.open())
+        return false;
+    config.write(QStringLiteral(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": %1, "height": %2,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
+                     .arg(screen.width / screen.ratio)
+                     .arg(screen.height / screen.ratio)
+                     .arg(screen.ratio)
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Screen screen;
+    QTemporaryFile config;
+    const bool oneScreen = argc == 4 && QByteArray(argv[1]) == "--screen";
+    if (oneScreen) {
+        if (!parseScreen(QString::fromLocal8Bit(argv[2]), screen) || !useScreen(screen, config)) {
+            std::fprintf(stderr, "corvair-screenshots: no screen %s\n", argv[2]);
+            return 2;
+        }
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane-Air Calorift"));
     InstallTranslations();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: corvair-screenshots OUTDIR\n");
+    if (argc != 2 && !oneScreen) {
+        std::fprintf(stderr, "usage: corvair-screenshots [--screen WIDTHxHEIGHT[@RATIO]] OUTDIR\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[argc - 1]);
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
@@ -163,8 +223,18 @@ int main(int argc, char* argv[])
         TScreen::SetMetrics(800, 600, 96);
         TVSDFrm closeUp;
         closeUp.close();
-        if (!UiLanguage().isEmpty())
+        if (!UiLanguage().isEmpty() && !oneScreen)
             return saveTranslated(out) ? 0 : 1;
+
+        if (oneScreen) {
+            auto f = shownWindow(screen.width / screen.ratio, screen.height / screen.ratio, screen.ratio);
+            loadRooms(*f);
+            runAhead(*f);
+            QString name = QStringLiteral("main-%1x%2").arg(screen.width).arg(screen.height);
+            if (screen.ratio != 1)
+                name += QStringLiteral("-%1x").arg(screen.ratio);
+            return save(*f, out, name + QStringLiteral(".png")) ? 0 : 1;
+        }
 
         // Fresh windows, as they open.
         {
@@ -185,14 +255,12 @@ int main(int argc, char* argv[])
         for (bool high : {false, true}) {
             for (bool metric : {false, true}) {
                 auto f = shownWindow(1024, 768);
-                runWithLoads(*f);
+                loadRooms(*f);
                 if (high)
                     press(f->BtnToggleSystems);
                 if (metric)
                     press(f->RadioMetric);
-                for (int tick = 0; tick < 360; ++tick)
-                    f->ControlLoopTimerTimer();
-                animate(*f, 23);
+                runAhead(*f);
                 const QString name = QStringLiteral("main-%1-%2.png")
                                          .arg(high ? QStringLiteral("highpressure") : QStringLiteral("lowpressure"),
                                               metric ? QStringLiteral("metric") : QStringLiteral("imperial"));

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -155,6 +156,29 @@ bool gifFirstImageComplete(const QByteArray& d)
     return false;
 }
 
+// Does the PNG hold every chunk it starts, up to its end chunk? Qt's PNG
+// reader may hand back a partly blank picture for a cut-off file.
+bool pngComplete(const QByteArray& d)
+{
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (d.size() < 8 || !d.startsWith(QByteArray::fromRawData(signature, 8)))
+        return false;
+    qint64 pos = 8;
+    bool pixels = false;
+    while (pos + 12 <= d.size()) {
+        const qint64 length = qFromBigEndian<quint32>(d.constData() + pos);
+        const QByteArray type = d.mid(pos + 4, 4);
+        pos += 12 + length;
+        if (pos > d.size())
+            return false;
+        if (type == "IDAT")
+            pixels = true;
+        else if (type == "IEND")
+            return pixels;
+    }
+    return false;
+}
+
 // Decodes data strictly as the given format, in the format the decoder
 // chose; null when the bytes are not a picture of that format, are broken,
 // or declare an absurd size.
@@ -188,11 +212,83 @@ QString EmptyBmpMessage()
 
 void makeOpaque(TBitmap32& bitmap)
 {
-    for (int y = 0; y < bitmap.Height(); ++y) {
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    for (int y = 0; y < h; ++y) {
         TColor32* line = bitmap.ScanLine(y);
-        for (int x = 0; x < bitmap.Width(); ++x)
+        for (int x = 0; x < w; ++x)
             line[x] |= 0xFF000000u;
     }
+}
+
+enum class DecodeFault { None, UnknownType, Undecodable };
+
+// One record's blob as a bitmap, by the text of its type field; PNG only when
+// allowed (variant records). Null with the fault set when it cannot be had.
+std::unique_ptr<TBitmap32> decodeBlob(const QByteArray& data, const QString& typeText, bool allowPng,
+                                      DecodeFault& fault)
+{
+    bool isNumber = false;
+    const int type = typeText.toInt(&isNumber);
+    const bool known = isNumber && (type == 0 || type == 1 || (allowPng && type == kPngImageType));
+    if (!known) {
+        fault = DecodeFault::UnknownType;
+        return nullptr;
+    }
+
+    const char* format = type == 0 ? "gif" : type == 1 ? "bmp" : "png";
+    QImage image = decodeImage(data, format);
+    // Qt's readers hand back a partly blank picture for a cut-off file. (The
+    // checks trust the header's size only once the reader has taken it.)
+    if (image.isNull()
+        || !(type == 0 ? gifFirstImageComplete(data)
+             : type == 1 ? bmpPixelsComplete(data, parseBmpHeader(data))
+                         : pngComplete(data))) {
+        fault = DecodeFault::Undecodable;
+        return nullptr;
+    }
+
+    fault = DecodeFault::None;
+    auto result = std::make_unique<TBitmap32>();
+    if (type == 0) {
+        // GIF: transparent pixels keep the decoder's colour and become opaque;
+        // the scenes take their transparency from masks.
+        result->SetImage(std::move(image));
+        makeOpaque(*result);
+    } else if (type == 1) {
+        const BmpHeader header = parseBmpHeader(data);
+        const bool keepAlpha = header.valid && header.bitCount == 32;
+        if (keepAlpha && !image.hasAlphaChannel()) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            copyStoredAlpha(data, header, image);
+        }
+        result->SetImage(std::move(image));
+        if (!keepAlpha)
+            makeOpaque(*result);
+    } else {
+        // PNG keeps an alpha channel it has, as a 32-bit BMP does; without
+        // one, the conversion to 32 bits is opaque already.
+        result->SetImage(std::move(image));
+    }
+    result->Changed();
+    return result;
+}
+
+// The size a GIF or BMP blob declares, read from its header only; invalid
+// when the header does not say.
+QSize declaredSize(const QByteArray& data, const QString& typeText)
+{
+    bool isNumber = false;
+    const int type = typeText.toInt(&isNumber);
+    if (!isNumber || (type != 0 && type != 1))
+        return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, type == 0 ? "gif" : "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    return reader.canRead() ? reader.size() : QSize();
 }
 
 // The record on which the filtered table stands, decoded.
@@ -207,63 +303,19 @@ std::unique_ptr<TBitmap32> decodeCurrentRecord(TEasyTable* table, const QString&
     return DecodeImageBlob(stream->readAll(), typeText, name, table->TableName());
 }
 
-float scaled(int designValue, float scale)
+// Positions table on the record called name (Eof when there is none).
+void selectRecord(TEasyTable* table, const QString& name)
 {
-    return static_cast<float>(double(designValue) * double(scale));
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    table->SetFilter(QStringLiteral("Name='") + quoted + QLatin1Char('\''));
+    table->SetFiltered(true);
 }
 
-} // namespace
-
-std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString& typeText,
-                                           const QString& name, const QString& tableName)
-{
-    bool isNumber = false;
-    const int type = typeText.toInt(&isNumber);
-    if (!isNumber || (type != 0 && type != 1)) {
-        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 has unknown image type %2 in %3")
-                        .arg(name, typeText, tableName));
-        return nullptr;
-    }
-
-    QImage image = decodeImage(data, type == 0 ? "gif" : "bmp");
-    // Qt's readers hand back a partly blank picture for a cut-off file.
-    if (!image.isNull()
-        && (type == 0 ? !gifFirstImageComplete(data)
-                      : !bmpPixelsComplete(data, parseBmpHeader(data))))
-        image = QImage();
-    if (image.isNull()) {
-        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 in %2 could not be decoded")
-                        .arg(name, tableName));
-        return nullptr;
-    }
-
-    auto result = std::make_unique<TBitmap32>();
-    if (type == 0) {
-        // GIF: transparent pixels keep the decoder's colour and become opaque;
-        // the scenes take their transparency from masks.
-        result->SetImage(image);
-        makeOpaque(*result);
-    } else {
-        const BmpHeader header = parseBmpHeader(data);
-        const bool keepAlpha = header.valid && header.bitCount == 32;
-        if (keepAlpha && !image.hasAlphaChannel()) {
-            image = image.convertToFormat(QImage::Format_ARGB32);
-            copyStoredAlpha(data, header, image);
-        }
-        result->SetImage(image);
-        if (!keepAlpha)
-            makeOpaque(*result);
-    }
-    result->Changed();
-    return result;
-}
-
-namespace {
-
-// Runs read on the table filtered to the records called `name`, and leaves
-// the table as found: open or closed, filtering off.
-template <typename TRead>
-auto WithNameFilter(TEasyTable* table, const QString& name, TRead read)
+// Runs read on table positioned by name, and leaves the table as found: open
+// or closed, filtering off. Faults of the table itself pass through.
+template <typename Read>
+auto withRecord(TEasyTable* table, const QString& name, Read read)
 {
     const bool wasOpen = table->Active();
     const auto restore = [table, wasOpen] {
@@ -271,14 +323,10 @@ auto WithNameFilter(TEasyTable* table, const QString& name, TRead read)
             table->Close();
         table->SetFiltered(false);
     };
-
-    QString quoted = name;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
     decltype(read()) result{};
     try {
         // On a closed table the filter is set first, so opening runs one query.
-        table->SetFilter(QStringLiteral("Name='") + quoted + QLatin1Char('\''));
-        table->SetFiltered(true);
+        selectRecord(table, name);
         if (!wasOpen)
             table->Open();
         result = read();
@@ -294,20 +342,113 @@ auto WithNameFilter(TEasyTable* table, const QString& name, TRead read)
     return result;
 }
 
+// The stored variant of name at resolution k, if it decodes and has k times
+// the design size.
+std::unique_ptr<TBitmap32> readVariant(TEasyTable* table, const QString& name, int k, QSize designSize)
+{
+    selectRecord(table, VariantName(name, k));
+    if (table->Eof())
+        return nullptr;
+    const std::unique_ptr<QIODevice> stream = table->CreateBlobStream(1);
+    DecodeFault fault = DecodeFault::None;
+    auto variant = decodeBlob(stream->readAll(), table->AsString(2), true, fault);
+    if (!variant || QSize(variant->Width(), variant->Height()) != designSize * k)
+        return nullptr;
+    variant->SetResolution(k);
+    return variant;
+}
+
+// A variant brought down to deviceScale pixels per design pixel when that
+// saves much memory; one only a little larger is left for drawing to average
+// down, which it does only for what is shown.
+void fitToDeviceScale(TBitmap32& bitmap, QSize designSize, double deviceScale)
+{
+    constexpr double kWorthIt = 1.5;  // pixels kept / pixels needed
+    const double ratio = bitmap.Resolution() / deviceScale;
+    if (ratio * ratio < kWorthIt)
+        return;
+    const QSize size(std::max(1, int(std::lround(designSize.width() * deviceScale))),
+                     std::max(1, int(std::lround(designSize.height() * deviceScale))));
+    bitmap.SetImage(bitmap.Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    bitmap.SetResolution(deviceScale);
+}
+
+float scaled(int designValue, float scale)
+{
+    return static_cast<float>(double(designValue) * double(scale));
+}
+
 } // namespace
+
+std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString& typeText,
+                                           const QString& name, const QString& tableName)
+{
+    DecodeFault fault = DecodeFault::None;
+    auto result = decodeBlob(data, typeText, false, fault);
+    if (fault == DecodeFault::UnknownType)
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 has unknown image type %2 in %3")
+                        .arg(name, typeText, tableName));
+    else if (fault == DecodeFault::Undecodable)
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 in %2 could not be decoded")
+                        .arg(name, tableName));
+    return result;
+}
+
+std::unique_ptr<TBitmap32> DecodeVariantBlob(const QByteArray& data, const QString& typeText)
+{
+    DecodeFault fault = DecodeFault::None;
+    return decodeBlob(data, typeText, true, fault);
+}
+
+QString VariantName(const QString& name, int resolution)
+{
+    return name + QStringLiteral("@%1x").arg(resolution);
+}
+
+int VariantResolutionFor(double deviceScale)
+{
+    // A scale a hair above a resolution (float arithmetic) still takes it.
+    constexpr double kSlack = 1e-4;
+    if (!(deviceScale > 1.0 + kSlack))
+        return 1;
+    for (int k : kVariantResolutions)
+        if (deviceScale <= k + kSlack)
+            return k;
+    return std::end(kVariantResolutions)[-1];
+}
+
+std::vector<int> VariantPreference(int wanted)
+{
+    std::vector<int> order;
+    if (wanted == 1)
+        return order;
+    for (int k : kVariantResolutions)
+        if (k >= wanted)
+            order.push_back(k);
+    for (auto k = std::rbegin(kVariantResolutions); k != std::rend(kVariantResolutions); ++k)
+        if (*k < wanted)
+            order.push_back(*k);
+    return order;
+}
+
+double DeviceScale(const TLayerCollection* collection, float scale)
+{
+    const TImage32* owner = collection ? collection->Owner() : nullptr;
+    return double(scale) * (owner ? owner->DevicePixelRatio() : 1.0);
+}
 
 std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name)
 {
     if (!table)
         return nullptr;
-    return WithNameFilter(table, name, [&] { return decodeCurrentRecord(table, name); });
+    return withRecord(table, name, [&] { return decodeCurrentRecord(table, name); });
 }
 
 bool HasNamedBitmap(TEasyTable* table, const QString& name)
 {
     if (!table)
         return false;
-    return WithNameFilter(table, name, [&] { return !table->Eof(); });
+    return withRecord(table, name, [&] { return !table->Eof(); });
 }
 
 QString LocalizedBitmapName(TEasyTable* table, const QString& name)
@@ -316,9 +457,28 @@ QString LocalizedBitmapName(TEasyTable* table, const QString& name)
     return localized != name && HasNamedBitmap(table, localized) ? localized : name;
 }
 
-std::unique_ptr<TBitmap32> LoadLocalizedBitmap(TEasyTable* table, const QString& name)
+std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name, double deviceScale)
 {
-    return LoadNamedBitmap(table, LocalizedBitmapName(table, name));
+    const int wanted = VariantResolutionFor(deviceScale);
+    if (!table || wanted == 1)
+        return LoadNamedBitmap(table, name);
+    return withRecord(table, name, [&]() -> std::unique_ptr<TBitmap32> {
+        if (table->Eof())
+            return decodeCurrentRecord(table, name);  // says it is missing
+        // The design-size record rules: a variant must match its size.
+        const QByteArray design = table->CreateBlobStream(1)->readAll();
+        const QString designType = table->AsString(2);
+        const QSize designSize = declaredSize(design, designType);
+        if (designSize.isValid() && !designSize.isEmpty()) {
+            for (int k : VariantPreference(wanted)) {
+                if (auto variant = readVariant(table, name, k, designSize)) {
+                    fitToDeviceScale(*variant, designSize, deviceScale);
+                    return variant;
+                }
+            }
+        }
+        return DecodeImageBlob(design, designType, name, table->TableName());
+    });
 }
 
 void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
@@ -327,9 +487,10 @@ void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
         ShowMessage(EmptyBmpMessage());
         return;
     }
-    // Fully opaque first, so a refused mask leaves a solid picture.
-    makeOpaque(*target);
     if (target->Empty() || !mask || mask->Empty()) {
+        // A refused mask leaves a solid picture. (Otherwise every alpha is
+        // written below.)
+        makeOpaque(*target);
         target->Changed();
         ShowMessage(EmptyBmpMessage());
         return;
@@ -346,24 +507,35 @@ void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
 
     const bool blend = mask->DrawMode() == TDrawMode::dmBlend;
     const quint32 strength = quint32(mask->EffectiveMasterAlpha());
+    // A stored mask stays packed.
+    const QImage maskPixels = mask->Pixels();
+    const auto alphaOf = [blend, strength](TColor32 m) {
+        quint32 r = quint32(RedComponent(m));
+        quint32 g = quint32(GreenComponent(m));
+        quint32 b = quint32(BlueComponent(m));
+        if (blend) {
+            // Blended over a zero pixel; full weight copies the pixel unchanged.
+            const quint32 weight = ((strength + 1) * quint32(AlphaComponent(m))) >> 8;
+            r = (r * weight + 127) / 255;
+            g = (g * weight + 127) / 255;
+            b = (b * weight + 127) / 255;
+        }
+        return std::min<quint32>(255, (r * 61 + g * 174 + b * 21) >> 8) << 24;
+    };
+    // Masks are mostly runs of one grey: the last result is kept.
+    TColor32 last = reinterpret_cast<const TColor32*>(maskPixels.constScanLine(0))[0];
+    quint32 lastAlpha = alphaOf(last);
     for (int y = 0; y < h; ++y) {
         const int sy = int((qint64(2 * y + 1) * mh) / (qint64(2) * h));
-        const TColor32* src = mask->ScanLine(sy);
+        const auto* src = reinterpret_cast<const TColor32*>(maskPixels.constScanLine(sy));
         TColor32* dst = target->ScanLine(y);
         for (int x = 0; x < w; ++x) {
             const TColor32 m = src[sourceX[size_t(x)]];
-            quint32 r = quint32(RedComponent(m));
-            quint32 g = quint32(GreenComponent(m));
-            quint32 b = quint32(BlueComponent(m));
-            if (blend) {
-                // Blended over a zero pixel; full weight copies the pixel unchanged.
-                const quint32 weight = ((strength + 1) * quint32(AlphaComponent(m))) >> 8;
-                r = (r * weight + 127) / 255;
-                g = (g * weight + 127) / 255;
-                b = (b * weight + 127) / 255;
+            if (m != last) {
+                last = m;
+                lastAlpha = alphaOf(m);
             }
-            const quint32 intensity = std::min<quint32>(255, (r * 61 + g * 174 + b * 21) >> 8);
-            dst[x] = (dst[x] & 0x00FFFFFFu) | (intensity << 24);
+            dst[x] = (dst[x] & 0x00FFFFFFu) | lastAlpha;
         }
     }
     target->Changed();
@@ -379,24 +551,33 @@ TMultiBitmapLayer::TMultiBitmapLayer(TLayerCollection* collection)
 
 TMultiBitmapLayer::~TMultiBitmapLayer() = default;
 
-void TMultiBitmapLayer::AddImage(const TBitmap32* bitmap, int alpha)
+namespace {
+
+std::unique_ptr<TBitmap32> storedCopy(const TBitmap32* bitmap, int masterAlpha)
 {
     auto copy = std::make_unique<TBitmap32>();
     copy->Assign(bitmap);
-    copy->SetMasterAlpha(alpha);
+    copy->SetMasterAlpha(masterAlpha);
     copy->SetDrawMode(TDrawMode::dmBlend);
-    FImages.push_back(std::move(copy));
+    return copy;
+}
+
+} // namespace
+
+// The stored copies are read only when they are selected, so they are kept
+// packed. A selected image without a mask shares its packed pixels.
+void TMultiBitmapLayer::AddImage(const TBitmap32* bitmap, int alpha)
+{
+    FImages.push_back(storedCopy(bitmap, alpha));
+    FImages.back()->Pack();
     if (FImages.size() == 1)
         SelectImage(0);
 }
 
 void TMultiBitmapLayer::AddMask(const TBitmap32* bitmap, int strength)
 {
-    auto copy = std::make_unique<TBitmap32>();
-    copy->Assign(bitmap);
-    copy->SetMasterAlpha(strength);
-    copy->SetDrawMode(TDrawMode::dmBlend);
-    FMasks.push_back(std::move(copy));
+    FMasks.push_back(storedCopy(bitmap, strength));
+    FMasks.back()->Pack();
     if (FMasks.size() == 1)
         SelectMask(0);
 }
@@ -408,6 +589,7 @@ void TMultiBitmapLayer::SelectImage(int index)
     FImageIndex = index;
     Bitmap().Assign(FImages[size_t(index)].get());
     SelectMask(FMaskIndex);
+    packWhileHidden();
 }
 
 void TMultiBitmapLayer::SelectMask(int index)
@@ -416,6 +598,14 @@ void TMultiBitmapLayer::SelectMask(int index)
         return;
     FMaskIndex = index;
     ApplyAlphaMask(&Bitmap(), FMasks[size_t(index)].get());
+    packWhileHidden();
+}
+
+void TMultiBitmapLayer::packWhileHidden()
+{
+    // Most overlays wait hidden for their load level; drawing unpacks them.
+    if (!Visible())
+        Bitmap().Pack();
 }
 
 TMultiBitmapLayer* CreateMultiBitmapLayer(TLayerCollection* collection, int x, int y,
@@ -424,8 +614,8 @@ TMultiBitmapLayer* CreateMultiBitmapLayer(TLayerCollection* collection, int x, i
     auto* layer = new TMultiBitmapLayer(collection);
     try {
         layer->Bitmap().Assign(bitmap);
-        const int w = layer->Bitmap().Width();
-        const int h = layer->Bitmap().Height();
+        const int w = layer->Bitmap().DesignSize().width();
+        const int h = layer->Bitmap().DesignSize().height();
         layer->SetLocation(TFloatRect{scaled(x, scale), scaled(y, scale), scaled(x + w, scale),
                                       scaled(y + h, scale)});
         layer->Bitmap().SetDrawMode(TDrawMode::dmBlend);
@@ -464,8 +654,8 @@ TBitmapLayerList::TBitmapLayerList(TLayerCollection* collection, int x, int y,
     SetMouseEvents(false);
     if (bitmap) {
         Bitmap().Assign(bitmap);
-        const int w = Bitmap().Width();
-        const int h = Bitmap().Height();
+        const int w = Bitmap().DesignSize().width();
+        const int h = Bitmap().DesignSize().height();
         SetLocation(TFloatRect{scaled(x, scale), scaled(y, scale), scaled(x + w, scale),
                                scaled(y + h, scale)});
         Bitmap().SetDrawMode(TDrawMode::dmOpaque);

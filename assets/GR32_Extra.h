@@ -23,16 +23,51 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
 bool HasNamedBitmap(TEasyTable* table, const QString& name);
 
 // The picture of `name` drawn for the UI language ("Frame_0001.de") when the
-// table has one, else `name`: pictures with words in them exist per language.
+// table has one, else `name`: pictures with words in them exist per language
+// (their larger variants are "Frame_0001.de@2x" ...).
 QString LocalizedBitmapName(TEasyTable* table, const QString& name);
-// LoadNamedBitmap of the picture LocalizedBitmapName chooses.
-std::unique_ptr<TBitmap32> LoadLocalizedBitmap(TEasyTable* table, const QString& name);
 
 // The decoding half of LoadNamedBitmap: one record's blob and the text of its
 // type field ("0" GIF, "1" BMP). Shows the loader's message and returns null
 // for an unknown type or data that does not decode.
 std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString& typeText,
                                            const QString& name, const QString& tableName);
+
+// Pictures also come at two and four times their design size, as the records
+// Name@2x and Name@4x beside the design-size record Name; these may be PNG
+// (type 2) as well. A database with only design-size records works as well,
+// only less sharp on large screens.
+constexpr int kVariantResolutions[] = {2, 4};
+constexpr int kPngImageType = 2;
+// "Name@2x" for resolution 2.
+QString VariantName(const QString& name, int resolution);
+// The resolution to read for a picture drawn at deviceScale device pixels per
+// design pixel: the smallest one at least that large (1, 2 or 4), the largest
+// beyond it.
+int VariantResolutionFor(double deviceScale);
+// The variants to try, in order, for the resolution VariantResolutionFor
+// gave: it, the larger ones, then the smaller ones (none for 1). The design
+// size comes after them all.
+std::vector<int> VariantPreference(int wanted);
+
+// LoadNamedBitmap for a picture shown at deviceScale device pixels per design
+// pixel (scale factor x device pixel ratio). Reads the variant that
+// VariantResolutionFor picks and, when it has far more pixels than needed,
+// averages it down to deviceScale x the design size; the bitmap's
+// Resolution() says how many pixels it has per design pixel.
+// A variant that is missing, does not decode or does not have its design
+// size times its resolution is passed over without a message, for a larger
+// one, then a smaller one, and at last the design-size record, which is read
+// exactly as LoadNamedBitmap reads it (messages included). Without a readable
+// design-size record no variant is used.
+std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name, double deviceScale);
+
+// A variant record's blob decoded ("0" GIF, "1" BMP, "2" PNG); null, without a
+// message, when the type is unknown or the data does not decode.
+std::unique_ptr<TBitmap32> DecodeVariantBlob(const QByteArray& data, const QString& typeText);
+
+// Device pixels per design pixel of a layer of collection placed at scale.
+double DeviceScale(const TLayerCollection* collection, float scale);
 
 // Replaces target's alpha channel by the intensity (R*61 + G*174 + B*21) >> 8
 // of mask drawn stretched over it, with the mask's own draw mode and master
@@ -63,6 +98,9 @@ public:
     int MaskCount() const { return int(FMasks.size()); }
 
 private:
+    void packWhileHidden();
+
+    // Kept packed (TBitmap32::Pack) between selections.
     std::vector<std::unique_ptr<TBitmap32>> FMasks;
     int FMaskIndex = 0;
     std::vector<std::unique_ptr<TBitmap32>> FImages;
@@ -70,8 +108,9 @@ private:
 };
 
 // A new multi-bitmap layer (appended to collection, so on top) showing a copy
-// of bitmap at design position (x, y): location (x, y, x + w, y + h) x scale.
-// Blend draw mode, no mouse events, scaled, visible.
+// of bitmap at design position (x, y): location (x, y, x + w, y + h) x scale,
+// w and h the bitmap's design size. Blend draw mode, no mouse events, scaled,
+// visible.
 TMultiBitmapLayer* CreateMultiBitmapLayer(TLayerCollection* collection, int x, int y,
                                           const TBitmap32* bitmap, float scale);
 
@@ -87,7 +126,7 @@ void SetLayerActive(TCustomLayer* layer, bool value);
 class TBitmapLayerList : public TBitmapLayer {
 public:
     // bitmap may be null: a list without background and an empty location at
-    // (x, y) x scale.
+    // (x, y) x scale. A bitmap is placed by its design size.
     TBitmapLayerList(TLayerCollection* collection, int x, int y, const TBitmap32* bitmap,
                      float scale);
     ~TBitmapLayerList() override;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Image records as the loader reads them: the first byte picks the text of
-// the ImageType field, the rest is the blob. Whatever the bytes, the loader
-// gives a bitmap or its message, and a bitmap it gives is whole.
+// the ImageType field (low seven bits) and whether the record is a
+// design-size picture or one of its sharper variants (top bit), the rest is
+// the blob. Whatever the bytes, the loader gives a bitmap or its message (a
+// variant: a bitmap or nothing, silently), a bitmap it gives is whole, and
+// packing it keeps every pixel.
 #include "GR32_Extra.h"
 
 #include "vcl/Messages.h"
@@ -16,9 +19,10 @@
 
 namespace {
 
-// Mostly the two real codes, now and then what a broken table might hold.
+// Mostly the real codes, now and then what a broken table might hold.
 const char* const kTypeTexts[] = {"0", "1", "0", "1", "0", "1", "2", "-1", "", "1.0", " 1", "01",
-                                  "gif", "4294967297"};
+                                  "gif", "4294967297", "2", "2", "02", "png"};
+constexpr uint8_t kVariantBit = 0x80;
 
 // Never destroyed: the process ends with the fuzzer, after Qt's own statics.
 QGuiApplication* g_app = nullptr;
@@ -39,15 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    const QString type = QString::fromLatin1(kTypeTexts[data[0] % std::size(kTypeTexts)]);
+    const bool variant = data[0] & kVariantBit;
+    const QString type = QString::fromLatin1(kTypeTexts[(data[0] & ~kVariantBit) % std::size(kTypeTexts)]);
     const QByteArray blob(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     g_messages->clear();
-    const std::unique_ptr<TBitmap32> bitmap =
-        DecodeImageBlob(blob, type, QStringLiteral("Fuzz"), QStringLiteral("BitmapTable"));
+    const std::unique_ptr<TBitmap32> bitmap = variant
+        ? DecodeVariantBlob(blob, type)
+        : DecodeImageBlob(blob, type, QStringLiteral("Fuzz"), QStringLiteral("BitmapTable"));
     if (!bitmap) {
-        // A refusal is always said.
-        if (g_messages->messages().size() != 1)
+        // A design-size picture's refusal is always said; a variant's never.
+        if (g_messages->messages().size() != (variant ? 0 : 1))
             std::abort();
         return 0;
     }
@@ -64,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TBitmap32 copy;
     copy.Assign(bitmap.get());
     ApplyAlphaMask(&copy, bitmap.get());
+    // Kept for later, as a layer keeps its pictures: packed, it is the same.
+    TBitmap32 stored(*bitmap);
+    stored.Pack();
+    if (stored.Width() != bitmap->Width() || stored.Height() != bitmap->Height()
+        || stored.Pixels() != bitmap->Image() || stored.Image() != bitmap->Image())
+        std::abort();
     g_sink = sum;
     return 0;
 }

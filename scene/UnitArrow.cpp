@@ -30,10 +30,41 @@ QPoint polar(long double degrees, int length)
                   RoundHalfEven(double(length * std::sin(rad))));
 }
 
+// Tail, shoulder, barb, tip, barb, shoulder for a screen angle, moved so the
+// smallest x and y are 0.
+std::array<QPoint, 6> outlineFor(int a, int tipLength, int shoulderLength)
+{
+    std::array<QPoint, 6> v;
+    v[0] = QPoint(0, 0);
+    v[1] = polar(a - 8.0L, shoulderLength);
+    v[2] = polar(a - 18.0L, shoulderLength);
+    v[3] = polar(a, tipLength);
+    v[4] = polar(a + 18.0L, shoulderLength);
+    v[5] = polar(a + 8.0L, shoulderLength);
+
+    // Shoulders always lie within the box of tail, barbs and tip.
+    const int minX = std::min({0, v[2].x(), v[3].x(), v[4].x()});
+    const int minY = std::min({0, v[2].y(), v[3].y(), v[4].y()});
+    for (QPoint& p : v)
+        p -= QPoint(minX, minY);
+    return v;
+}
+
+QPoint outlineExtent(const std::array<QPoint, 6>& outline)
+{
+    QPoint extent;
+    for (const QPoint& p : outline)
+        extent = QPoint(std::max(extent.x(), p.x()), std::max(extent.y(), p.y()));
+    return extent;
+}
+
 }  // namespace
 
 float ArrowScaleForScreenWidth(double screenWidth)
 {
+    const WidthScale& largest = std::end(kArrowScales)[-1];
+    if (screenWidth > largest.width)
+        return float(largest.scale * screenWidth / largest.width);
     const WidthScale* best = &kArrowScales[0];
     double bestDistance = std::abs(screenWidth - best->width);
     for (const WidthScale& entry : kArrowScales) {
@@ -78,50 +109,55 @@ void TArrow::SetAngle(int Value)
         return;
     Changed();
     FAngle = a;
-
-    std::array<QPoint, 6> v;
-    v[0] = QPoint(0, 0);
-    v[1] = polar(a - 8.0L, FShoulderLength);
-    v[2] = polar(a - 18.0L, FShoulderLength);
-    v[3] = polar(a, FTipLength);
-    v[4] = polar(a + 18.0L, FShoulderLength);
-    v[5] = polar(a + 8.0L, FShoulderLength);
-
-    // Shoulders always lie within the box of tail, barbs and tip.
-    const int minX = std::min({0, v[2].x(), v[3].x(), v[4].x()});
-    const int minY = std::min({0, v[2].y(), v[3].y(), v[4].y()});
-    for (QPoint& p : v)
-        p -= QPoint(minX, minY);
-    FOutline = v;
+    FOutline = outlineFor(a, FTipLength, FShoulderLength);
     Changed();
+}
+
+TArrow::TDeviceOutline TArrow::DeviceOutline(double resolution) const
+{
+    TDeviceOutline d;
+    d.Origin = QPoint(RoundHalfEven(Location().Left * resolution),
+                      RoundHalfEven(Location().Top * resolution));
+    if (resolution == 1.0) {
+        d.Points = FOutline;
+        return d;
+    }
+    const int tip = RoundHalfEven(15.0 * double(FScale) * resolution);
+    const int inset = RoundHalfEven(5.0 * double(FScale) * resolution);
+    d.Points = outlineFor(FAngle, tip, tip - inset);
+    d.Pen = std::max(1, RoundHalfEven(resolution));
+    return d;
 }
 
 QRectF TArrow::PaintBounds() const
 {
     const QRectF location = Location().toQRectF();
-    int maxX = 0, maxY = 0;
-    for (const QPoint& p : FOutline) {
-        maxX = std::max(maxX, p.x());
-        maxY = std::max(maxY, p.y());
-    }
-    const QRectF outline(RoundHalfEven(Location().Left), RoundHalfEven(Location().Top), maxX + 1,
-                         maxY + 1);
-    return location.united(outline);
+    const double r = DevicePixelRatio();
+    const TDeviceOutline d = DeviceOutline(r);
+    const QPoint extent = outlineExtent(d.Points) + QPoint(d.Pen, d.Pen);
+    // In image pixels, widened to whole ones.
+    const QRectF outline(std::floor(d.Origin.x() / r), std::floor(d.Origin.y() / r),
+                         std::ceil(extent.x() / r) + 1, std::ceil(extent.y() / r) + 1);
+    return location.united(r == 1.0 ? QRectF(d.Origin, QSizeF(extent.x(), extent.y())) : outline);
 }
 
 void TArrow::PaintArrow(TPositionedLayer*, TBitmap32& Buffer)
 {
     const TColor32 pen = 0;
+    const double r = Buffer.Resolution();
     // An arrow far off the buffer draws nothing; skipping it also keeps the
     // outline's corners from running past the ends of int.
-    const QRectF reach = QRectF(0, 0, Buffer.Width(), Buffer.Height()).adjusted(-100, -100, 100, 100);
+    const QRectF reach = QRectF(0, 0, Buffer.Width() / r, Buffer.Height() / r).adjusted(-100, -100, 100, 100);
     if (!reach.intersects(Location().toQRectF()))
         return;
-    const QPoint origin(RoundHalfEven(Location().Left), RoundHalfEven(Location().Top));
+    const TDeviceOutline d = DeviceOutline(r);
     for (int i = 0; i < 6; ++i) {
-        const QPoint from = FOutline[size_t(i)] + origin;
-        const QPoint to = FOutline[size_t((i + 1) % 6)] + origin;
-        Buffer.LineS(from.x(), from.y(), to.x(), to.y(), pen);
+        const QPoint from = d.Points[size_t(i)] + d.Origin;
+        const QPoint to = d.Points[size_t((i + 1) % 6)] + d.Origin;
+        // A wider pen is the same line laid side by side.
+        for (int dy = 0; dy < d.Pen; ++dy)
+            for (int dx = 0; dx < d.Pen; ++dx)
+                Buffer.LineS(from.x() + dx, from.y() + dy, to.x() + dx, to.y() + dy, pen);
     }
 }
 

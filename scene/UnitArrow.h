@@ -19,8 +19,9 @@ struct TArrowPoint {
 };
 
 // Arrow size for a screen width. The table knows six widths; any other width
-// takes the size of the nearest of them (the smaller on a tie), so an arrow is
-// never invisible.
+// up to the largest takes the size of the nearest of them (the smaller on a
+// tie), so an arrow is never invisible. Beyond the largest the size grows in
+// proportion to the width, so arrows keep their size against the room.
 float ArrowScaleForScreenWidth(double screenWidth);
 
 class TArrow : public TPositionedLayer {
@@ -43,7 +44,9 @@ public:
     // Tail, shoulder, barb, tip, barb, shoulder; relative to the top-left corner.
     const std::array<QPoint, 6>& Outline() const { return FOutline; }
 
-    // Closed 1-pixel outline in pen value 0, replacing the pixels.
+    // Closed 1-pixel outline in pen value 0, replacing the pixels. On a buffer
+    // with more pixels per image pixel the same outline is drawn at that
+    // resolution, its pen as many pixels wide.
     void PaintArrow(TPositionedLayer* Sender, TBitmap32& Buffer);
 
     // The location, and the outline wherever it reaches beyond it.
@@ -51,6 +54,15 @@ public:
 
 protected:
     void PlaceAt(const TArrowPoint& point);
+
+    // The outline at `resolution` buffer pixels per image pixel, its pen
+    // width, and where its top-left corner lands in such a buffer.
+    struct TDeviceOutline {
+        std::array<QPoint, 6> Points{};
+        int Pen = 1;
+        QPoint Origin;
+    };
+    TDeviceOutline DeviceOutline(double resolution) const;
 
     int FAngle = -1;
     float FScale = 0;

@@ -17,16 +17,19 @@ constexpr int kFullTint = 170;
 constexpr int kTintHot = 0;
 constexpr int kTintCold = 1;
 
-std::unique_ptr<TBitmap32> load(TEasyTable* table, const QString& name)
+// Pictures are read as sharp as the layers of collection show them at scale.
+std::unique_ptr<TBitmap32> load(TEasyTable* table, const QString& name,
+                                const TLayerCollection* collection, float scale)
 {
-    return LoadNamedBitmap(table, name);
+    return LoadNamedBitmap(table, name, DeviceScale(collection, scale));
 }
 
-std::unique_ptr<TBitmap32> roomBackground(TEasyTable* table, const QString& name)
+std::unique_ptr<TBitmap32> roomBackground(TEasyTable* table, const QString& name,
+                                          const TLayerCollection* collection, float scale)
 {
     if (name == kLowPres || name == kHighPres)
         return nullptr;
-    return load(table, name + QStringLiteral("_Background"));
+    return load(table, name + QStringLiteral("_Background"), collection, scale);
 }
 
 void showFirst(const std::vector<TMultiBitmapLayer*>& family, int count)
@@ -68,7 +71,7 @@ TRoomLayer::TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString
 TRoomLayer::TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, bool OuterRoom, TEasyTable* Table,
                        const scene_detail::TTableSession&)
-    : TBitmapLayerList(Collection, X, Y, roomBackground(Table, Name).get(), Scale),
+    : TBitmapLayerList(Collection, X, Y, roomBackground(Table, Name, Collection, Scale).get(), Scale),
       FTable(Table),
       FOuterRoom(OuterRoom)
 {
@@ -131,13 +134,13 @@ int TRoomLayer::addOverlay(const QString& imageName, const QString& maskName, in
 
 int TRoomLayer::AddNamedChild(const QString& Name, int Alpha, bool AsMask)
 {
-    const std::unique_ptr<TBitmap32> bitmap = load(FTable, Name);
+    const std::unique_ptr<TBitmap32> bitmap = load(FTable, Name, FCollection, FScale);
     return AddChild(bitmap.get(), Alpha, AsMask);
 }
 
 void TRoomLayer::AddNamedToChild(const QString& Name, int Index, int Alpha, bool AsMask)
 {
-    const std::unique_ptr<TBitmap32> bitmap = load(FTable, Name);
+    const std::unique_ptr<TBitmap32> bitmap = load(FTable, Name, FCollection, FScale);
     AddToChild(bitmap.get(), Index, Alpha, AsMask);
 }
 
@@ -241,12 +244,13 @@ TDuctLayer::TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString
 TDuctLayer::TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, TEasyTable* Table, int FanX, int FanY,
                        const scene_detail::TTableSession&)
-    : TBitmapLayerList(Collection, X, Y, load(Table, Name + QStringLiteral("_Background")).get(),
-                       Scale),
+    : TBitmapLayerList(Collection, X, Y,
+                       load(Table, Name + QStringLiteral("_Background"), Collection, Scale).get(), Scale),
       FTable(Table)
 {
     {
-        const std::unique_ptr<TBitmap32> mask = load(FTable, Name + QStringLiteral("_Alpha"));
+        const std::unique_ptr<TBitmap32> mask =
+            load(FTable, Name + QStringLiteral("_Alpha"), FCollection, FScale);
         ApplyAlphaMask(&Bitmap(), mask.get());
         Bitmap().SetDrawMode(TDrawMode::dmBlend);
     }
@@ -264,7 +268,7 @@ void TDuctLayer::addFan(const QString& name, int fanX, int fanY)
 {
     int i;
     {
-        const std::unique_ptr<TBitmap32> frame = load(FTable, name);
+        const std::unique_ptr<TBitmap32> frame = load(FTable, name, FCollection, FScale);
         i = AddChildAt(frame.get(), 255, false, fanX, fanY);
     }
     AddNamedToChild(name + QStringLiteral("_Alpha"), i, 255, true);
@@ -273,7 +277,7 @@ void TDuctLayer::addFan(const QString& name, int fanX, int fanY)
 
 void TDuctLayer::AddNamedToChild(const QString& Name, int Index, int Alpha, bool AsMask)
 {
-    const std::unique_ptr<TBitmap32> bitmap = load(FTable, Name);
+    const std::unique_ptr<TBitmap32> bitmap = load(FTable, Name, FCollection, FScale);
     AddToChild(bitmap.get(), Index, Alpha, AsMask);
 }
 
@@ -299,6 +303,9 @@ void TDuctLayer::SetActive(bool Value)
 {
     FActive = Value;
     SetVisible(Value);
+    // The duct of the other system waits packed.
+    if (!Value)
+        Pack();
     FFans[0]->SetVisible(false);
     FFans[1]->SetVisible(false);
     FFanRunning = Value;

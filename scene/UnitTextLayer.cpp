@@ -54,7 +54,7 @@ TTextLayer::~TTextLayer()
 void TTextLayer::AddLabel(int X, int Y, const QString& Text)
 {
     FLabels.push_back(std::make_unique<TTextlabel>(X, Y, Text));
-    Changed(labelBounds(*FLabels.back(), LabelFont()));
+    Changed(labelArea(*FLabels.back()));
 }
 
 int TTextLayer::FontSize()
@@ -63,7 +63,7 @@ int TTextLayer::FontSize()
     return RoundHalfEven(8.0 * f * 96.0 / pixelsPerInch());
 }
 
-QFont TTextLayer::LabelFont()
+QFont TTextLayer::LabelFont(double resolution)
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -72,19 +72,20 @@ QFont TTextLayer::LabelFont()
     font.setUnderline(false);
     font.setStrikeOut(false);
     // Points to pixels at the screen's own density, as the design assumes.
-    font.setPixelSize(std::max(1, RoundHalfEven(FontSize() * double(pixelsPerInch()) / 72.0)));
+    const int pixels = std::max(1, RoundHalfEven(FontSize() * double(pixelsPerInch()) / 72.0));
+    font.setPixelSize(resolution == 1.0 ? pixels : std::max(1, RoundHalfEven(pixels * resolution)));
     return font;
 }
 
-QPoint TTextLayer::LabelPosition(int X, int Y)
+QPoint TTextLayer::LabelPosition(int X, int Y, double resolution)
 {
-    const float f = screenRatio();
-    return QPoint(RoundHalfEven(X * double(f)), RoundHalfEven(Y * double(f)));
+    const double f = double(screenRatio()) * resolution;
+    return QPoint(RoundHalfEven(X * f), RoundHalfEven(Y * f));
 }
 
-QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font) const
+QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font, double resolution) const
 {
-    const QPoint at = LabelPosition(label.X, label.Y);
+    const QPoint at = LabelPosition(label.X, label.Y, resolution);
     const QFontMetrics fm(font);
     QRect r(at, QSize(fm.horizontalAdvance(label.Text), fm.height()));
     r |= fm.boundingRect(label.Text).translated(at.x(), at.y() + fm.ascent());
@@ -92,14 +93,19 @@ QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font) const
     return r.adjusted(-1, -1, 1, 1);
 }
 
+QRectF TTextLayer::labelArea(const TTextlabel& label) const
+{
+    const double r = DevicePixelRatio();
+    const QRectF b = labelBounds(label, LabelFont(r), r);
+    return QRectF(QPointF(std::floor(b.left() / r), std::floor(b.top() / r)),
+                  QPointF(std::ceil(b.right() / r), std::ceil(b.bottom() / r)));
+}
+
 QRectF TTextLayer::PaintBounds() const
 {
     QRectF bounds = Location().toQRectF();
-    if (!FLabels.empty()) {
-        const QFont font = LabelFont();
-        for (const auto& label : FLabels)
-            bounds |= QRectF(labelBounds(*label, font));
-    }
+    for (const auto& label : FLabels)
+        bounds |= labelArea(*label);
     return bounds;
 }
 
@@ -107,13 +113,14 @@ void TTextLayer::PaintLabels(TPositionedLayer*, TBitmap32& Buffer)
 {
     if (FLabels.empty())
         return;
-    const QFont font = LabelFont();
+    const double r = Buffer.Resolution();
+    const QFont font = LabelFont(r);
     const QRect clip = Buffer.ClipRect();
     for (const auto& label : FLabels) {
         // Most repaints are small (a moving arrow); skip texts they miss.
-        if (!labelBounds(*label, font).intersects(clip))
+        if (!labelBounds(*label, font, r).intersects(clip))
             continue;
-        const QPoint at = LabelPosition(label->X, label->Y);
+        const QPoint at = LabelPosition(label->X, label->Y, r);
         Buffer.RenderText(at.x(), at.y(), label->Text, font, kWhite, false);
     }
 }

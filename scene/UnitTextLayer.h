@@ -40,15 +40,20 @@ public:
 
     // Regular "Arial", Round(8 x f x 96 / ppi) points, f = effective screen width / 800.
     static int FontSize();
-    static QFont LabelFont();
+    // The label font in pixels of a buffer with `resolution` pixels per image
+    // pixel (texts are drawn at the buffer's own resolution).
+    static QFont LabelFont(double resolution = 1.0);
     // Where a label's top-left corner lands in the buffer.
-    static QPoint LabelPosition(int X, int Y);
+    static QPoint LabelPosition(int X, int Y, double resolution = 1.0);
 
     // The location, and every label's text wherever it reaches beyond it.
     QRectF PaintBounds() const override;
 
 private:
-    QRect labelBounds(const TTextlabel& label, const QFont& font) const;
+    // In buffer pixels, at the resolution font was made for.
+    QRect labelBounds(const TTextlabel& label, const QFont& font, double resolution) const;
+    // The same in image pixels, for the control's own resolution.
+    QRectF labelArea(const TTextlabel& label) const;
 
     std::vector<std::unique_ptr<TTextlabel>> FLabels;
 };

@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>A chart is saved as a PNG picture or a PDF page: the name must end in .png or .pdf.</source>
-        <translation>Un graphique s’enregistre en image PNG ou en page PDF : le nom doit se terminer par .png ou .pdf.</translation>
+        <translation>Un graphique s’enregistre en image PNG ou en page PDF&#xa0;: le nom doit se terminer par .png ou .pdf.</translation>
     </message>
 </context>
 <context>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Heat mode:</source>
-        <translation>Mode chauffage :</translation>
+        <translation>Mode chauffage&#xa0;:</translation>
     </message>
     <message>
         <source>warm air is thrown down into the room</source>
@@ -123,15 +123,15 @@
     </message>
     <message>
         <source>The room warms up: the control disc opens, more cool air</source>
-        <translation>Le local se réchauffe : le disque s’ouvre, plus d’air frais</translation>
+        <translation>Le local se réchauffe&#xa0;: le disque s’ouvre, plus d’air frais</translation>
     </message>
     <message>
         <source>The room cools down: the disc closes, less air</source>
-        <translation>Le local se refroidit : le disque se ferme, moins d’air</translation>
+        <translation>Le local se refroidit&#xa0;: le disque se ferme, moins d’air</translation>
     </message>
     <message>
         <source>One fan, one duct: each diffuser takes what its room needs</source>
-        <translation>Un ventilateur, une gaine : chaque diffuseur prend ce qu’il faut à son local</translation>
+        <translation>Un ventilateur, une gaine&#xa0;: chaque diffuseur prend ce qu’il faut à son local</translation>
     </message>
     <message>
         <source>Every room at its own setpoint, with no balancing by hand</source>
@@ -198,7 +198,7 @@
     <message>
         <source>Cannot read the asset table %1 (file %2): %3</source>
         <extracomment>%1 the table, %2 its file, %3 what is wrong with it.</extracomment>
-        <translation>Impossible de lire la table de données %1 (fichier %2) : %3</translation>
+        <translation>Impossible de lire la table de données %1 (fichier %2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>the table belongs to no database.</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>field %1 holds &quot;%2&quot;, not an integer.</source>
-        <translation>le champ %1 contient « %2 », pas un nombre entier.</translation>
+        <translation>le champ %1 contient «&#xa0;%2&#xa0;», pas un nombre entier.</translation>
     </message>
 </context>
 <context>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>Help file not found: %1</source>
-        <translation>Fichier d’aide introuvable : %1</translation>
+        <translation>Fichier d’aide introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Help topic not found: %1</source>
-        <translation>Rubrique d’aide introuvable : %1</translation>
+        <translation>Rubrique d’aide introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -332,11 +332,11 @@ Réglez le thermostat de cette boîte VAV sur sa consigne de température minima
     </message>
     <message>
         <source>Check the total flow again and repeat this procedure until the maximum flow rate is within 10% of the total design flow rate.</source>
-        <translation>Contrôlez de nouveau le débit total et recommencez jusqu’à ce que le débit maximal soit à 10 % près du débit nominal total.</translation>
+        <translation>Contrôlez de nouveau le débit total et recommencez jusqu’à ce que le débit maximal soit à 10&#xa0;% près du débit nominal total.</translation>
     </message>
     <message>
         <source>Close one of the balancing damper until the diffuser delivers within 10% of the design air volume flow rate.</source>
-        <translation>Fermez l’un des registres d’équilibrage jusqu’à ce que son diffuseur souffle le débit nominal à 10 % près.</translation>
+        <translation>Fermez l’un des registres d’équilibrage jusqu’à ce que son diffuseur souffle le débit nominal à 10&#xa0;% près.</translation>
     </message>
     <message>
         <source>Establish the volume of air now leaving the other diffuser...</source>
@@ -344,11 +344,11 @@ Réglez le thermostat de cette boîte VAV sur sa consigne de température minima
     </message>
     <message>
         <source>... And close its balancing damper until it delivers within 10% of the design air volume flow rate.</source>
-        <translation>… et fermez son registre d’équilibrage jusqu’à ce qu’il souffle le débit nominal à 10 % près.</translation>
+        <translation>… et fermez son registre d’équilibrage jusqu’à ce qu’il souffle le débit nominal à 10&#xa0;% près.</translation>
     </message>
     <message>
         <source>Once the second damper has been adjusted, it is necessary to go back to the first to ensure that, having adjusted the second, its flow rate is still within 10% of design air volume flow rate.</source>
-        <translation>Une fois le second registre réglé, il faut revenir au premier pour vérifier que son débit reste à 10 % près du débit nominal.</translation>
+        <translation>Une fois le second registre réglé, il faut revenir au premier pour vérifier que son débit reste à 10&#xa0;% près du débit nominal.</translation>
     </message>
     <message>
         <source>If the flow rate is not correct, the damper must be readjusted.</source>
@@ -374,7 +374,7 @@ Réglez le thermostat de cette boîte VAV sur sa consigne de température minima
         <source>This procedure is repeated until the total minimum flow rate is within 10% of the minimum design flow rate.<byte value="xd"/>
 <byte value="xd"/>
 Now repeat the procedure for each VAV box and it&apos;s associated diffusers.</source>
-        <translation>On recommence jusqu’à ce que le débit minimal total soit à 10 % près du débit nominal minimal.
+        <translation>On recommence jusqu’à ce que le débit minimal total soit à 10&#xa0;% près du débit nominal minimal.
 
 Répétez maintenant la procédure pour chaque boîte VAV et ses diffuseurs.</translation>
     </message>
@@ -392,11 +392,11 @@ Répétez maintenant la procédure pour chaque boîte VAV et ses diffuseurs.</tr
     </message>
     <message>
         <source>Check the flow again and repeat this procedure until the maximum flow rate is within 10% of the design flow rate.</source>
-        <translation>Contrôlez de nouveau le débit et recommencez jusqu’à ce que le débit maximal soit à 10 % près du débit nominal.</translation>
+        <translation>Contrôlez de nouveau le débit et recommencez jusqu’à ce que le débit maximal soit à 10&#xa0;% près du débit nominal.</translation>
     </message>
     <message>
         <source>Close the balancing damper until the diffuser delivers within 10% of the design air volume flow rate.</source>
-        <translation>Fermez le registre d’équilibrage jusqu’à ce que le diffuseur souffle le débit nominal à 10 % près.</translation>
+        <translation>Fermez le registre d’équilibrage jusqu’à ce que le diffuseur souffle le débit nominal à 10&#xa0;% près.</translation>
     </message>
     <message>
         <source>The flow of the diffuser down stream of the VAV box is again checked.</source>
@@ -406,13 +406,13 @@ Répétez maintenant la procédure pour chaque boîte VAV et ses diffuseurs.</tr
         <source>This procedure is repeated until the total minimum flow rate is within 10% of the minimum design flow rate.<byte value="xd"/>
 <byte value="xd"/>
 Now move to the next VAV box.</source>
-        <translation>On recommence jusqu’à ce que le débit minimal total soit à 10 % près du débit nominal minimal.
+        <translation>On recommence jusqu’à ce que le débit minimal total soit à 10&#xa0;% près du débit nominal minimal.
 
 Passez maintenant à la boîte VAV suivante.</translation>
     </message>
     <message>
         <source>This procedure is repeated until the total minimum flow rate is within 10% of the minimum design flow rate.</source>
-        <translation>On recommence jusqu’à ce que le débit minimal total soit à 10 % près du débit nominal minimal.</translation>
+        <translation>On recommence jusqu’à ce que le débit minimal total soit à 10&#xa0;% près du débit nominal minimal.</translation>
     </message>
     <message>
         <source>As the balancing dampers have been set for the maximum airflow rate requirements, there is no further diffuser balancing required.</source>
@@ -585,7 +585,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Room Temperatures  (dashed: setpoint)</source>
-        <translation>Températures des locaux  (en tirets : consigne)</translation>
+        <translation>Températures des locaux  (en tirets&#xa0;: consigne)</translation>
     </message>
     <message>
         <source>Fan Speed</source>
@@ -631,7 +631,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Energy Consumption  (dashed: average over the span shown)</source>
-        <translation>Puissance absorbée  (en tirets : moyenne sur la période affichée)</translation>
+        <translation>Puissance absorbée  (en tirets&#xa0;: moyenne sur la période affichée)</translation>
     </message>
     <message>
         <source>%1 average</source>
@@ -655,7 +655,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Time &amp;span:</source>
-        <translation>&amp;Période :</translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>2 minutes</source>
@@ -680,7 +680,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Hold the view; the recording goes on</source>
-        <translation>Fige l’affichage ; l’enregistrement continue</translation>
+        <translation>Fige l’affichage&#xa0;; l’enregistrement continue</translation>
     </message>
     <message>
         <source>Save C&amp;hart…</source>
@@ -712,41 +712,41 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Average energy: nothing recorded in the span shown yet.</source>
-        <translation>Puissance moyenne : rien n’est encore enregistré sur la période affichée.</translation>
+        <translation>Puissance moyenne&#xa0;: rien n’est encore enregistré sur la période affichée.</translation>
     </message>
     <message>
         <source>Average energy from %1 s to %2 s:   %3 %4,   %5 %6</source>
-        <translation>Puissance moyenne de %1 s à %2 s :   %3 %4,   %5 %6</translation>
+        <translation>Puissance moyenne de %1 s à %2 s&#xa0;:   %3 %4,   %5 %6</translation>
     </message>
     <message>
         <source>No saving to show: the high-pressure system used no energy.</source>
-        <translation>Aucune économie à montrer : le système haute pression n’a pas consommé d’énergie.</translation>
+        <translation>Aucune économie à montrer&#xa0;: le système haute pression n’a pas consommé d’énergie.</translation>
     </message>
     <message>
         <source>The low-pressure system saves %1 % of the energy.</source>
-        <translation>Le système basse pression économise %1 % de l’énergie.</translation>
+        <translation>Le système basse pression économise %1&#xa0;% de l’énergie.</translation>
     </message>
     <message>
         <source>The low-pressure system uses %1 % more energy.</source>
-        <translation>Le système basse pression consomme %1 % d’énergie en plus.</translation>
+        <translation>Le système basse pression consomme %1&#xa0;% d’énergie en plus.</translation>
     </message>
     <message>
         <source>The trends could not be saved to &quot;%1&quot;: %2 No file was written.</source>
         <extracomment>%1 is the file, %2 why it could not be written.</extracomment>
-        <translation>Impossible d’enregistrer les tendances dans « %1 » : %2 Aucun fichier n’a été écrit.</translation>
+        <translation>Impossible d’enregistrer les tendances dans «&#xa0;%1&#xa0;»&#xa0;: %2 Aucun fichier n’a été écrit.</translation>
     </message>
     <message>
         <source>Trends: Compare Systems</source>
-        <translation>Tendances : comparer les systèmes</translation>
+        <translation>Tendances&#xa0;: comparer les systèmes</translation>
     </message>
     <message>
         <source>Trends: %1</source>
-        <translation>Tendances : %1</translation>
+        <translation>Tendances&#xa0;: %1</translation>
     </message>
     <message>
         <source>The chart could not be saved to &quot;%1&quot;: %2 No file was written.</source>
         <extracomment>%1 is the file, %2 why it could not be written.</extracomment>
-        <translation>Impossible d’enregistrer le graphique dans « %1 » : %2 Aucun fichier n’a été écrit.</translation>
+        <translation>Impossible d’enregistrer le graphique dans «&#xa0;%1&#xa0;»&#xa0;: %2 Aucun fichier n’a été écrit.</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -778,11 +778,11 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     </message>
     <message>
         <source>Centre: Left</source>
-        <translation>Centre : gauche</translation>
+        <translation>Centre&#xa0;: gauche</translation>
     </message>
     <message>
         <source>Centre: Right</source>
-        <translation>Centre : droite</translation>
+        <translation>Centre&#xa0;: droite</translation>
     </message>
     <message>
         <source>Right Room</source>
@@ -844,7 +844,7 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     <name>main</name>
     <message>
         <source>The program could not start: %1</source>
-        <translation>Le programme n’a pas pu démarrer : %1</translation>
+        <translation>Le programme n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -3,13 +3,16 @@
 
 #include "GR32_Extra.h"
 #include "HelpViewer.h"
+#include "ScaledStyle.h"
 #include "TextFit.h"
 #include "UnitTextLayer.h"
+#include "WindowPictures.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
 #include "vcl/DesignScale.h"
 #include "vcl/Forms.h"
 #include "vcl/Rounding.h"
+#include "vcl/Screen.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -37,10 +40,10 @@ QFont WindowFont(const TDesignScale& d)
 // The logo is drawn transparent: its bottom-left colour is the see-through one.
 QPixmap TransparentLogo()
 {
-    const QImage image(TCalibrationForm::LogoResource);
-    if (image.isNull())
+    QPixmap pixmap = LoadWindowPicture(TCalibrationForm::LogoResource, TScreen::DevicePixelRatio());
+    if (pixmap.isNull())
         return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
+    const QImage image = pixmap.toImage();
     const QColor key = QColor::fromRgb(image.pixel(0, image.height() - 1));
     pixmap.setMask(pixmap.createMaskFromColor(key, Qt::MaskInColor));
     return pixmap;
@@ -89,17 +92,19 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
     FFanPhase = true;
 
     CreateControls();
+    UseScaledControls(this, FScale);
 
     // Room for the picture, the memo, the logo and the rows of buttons, frame
     // included: the frame takes its height from the strip under the logo. The
     // logo keeps its own size.
-    const int logoHeight = Image1->pixmap().isNull() ? DesignLogoHeight : Image1->pixmap().height();
+    const QSize logoSize = Image1->pixmap().deviceIndependentSize().toSize();
+    const int logoHeight = Image1->pixmap().isNull() ? DesignLogoHeight : logoSize.height();
     const int height = RoundHalfEven(double(FScale) * 120.0) + MainImage->height()
         + FMemo->height() + RoundHalfEven(logoHeight / 1.5);
     const int width = RoundHalfEven(double(FScale) * 23.0) + MainImage->width();
     PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(logoSize);
 
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
@@ -176,7 +181,7 @@ void TCalibrationForm::CreateControls()
     const QPixmap logo = TransparentLogo();
     if (!logo.isNull()) {
         Image1->setPixmap(logo);
-        Image1->resize(logo.size());
+        Image1->resize(logo.deviceIndependentSize().toSize());
     }
 
     FanTimer = new QTimer(this);
@@ -202,13 +207,21 @@ void TCalibrationForm::FormCreate()
     FSteps.Memo = FMemo;
     FSteps.ActionLabel = FLblAction;
     FSteps.Next();
+    // Built long before it is first shown.
+    MainImage->PackForLater();
+}
+
+std::unique_ptr<TBitmap32> TCalibrationForm::LoadPicture(const QString& name) const
+{
+    // Pictures with words are drawn in every language.
+    return LoadNamedBitmap(FImages, LocalizedBitmapName(FImages, name), DeviceScale(&MainImage->Layers(), FScale));
 }
 
 TBitmapLayerList* TCalibrationForm::AddBackground(const QString& picture, const QString& mask)
 {
-    const std::unique_ptr<TBitmap32> image = LoadLocalizedBitmap(FImages, picture);
+    const std::unique_ptr<TBitmap32> image = LoadPicture(picture);
     auto* group = new TBitmapLayerList(&MainImage->Layers(), 0, 0, image.get(), FScale);
-    const std::unique_ptr<TBitmap32> alpha = LoadLocalizedBitmap(FImages, mask);
+    const std::unique_ptr<TBitmap32> alpha = LoadPicture(mask);
     ApplyAlphaMask(&group->Bitmap(), alpha.get());
     group->Bitmap().SetDrawMode(TDrawMode::dmBlend);
     return group;
@@ -224,10 +237,10 @@ void TCalibrationForm::AddTarget(TBitmapLayerList* group, const QString& picture
 {
     int index = 0;
     {
-        const std::unique_ptr<TBitmap32> image = LoadLocalizedBitmap(FImages, picture);
+        const std::unique_ptr<TBitmap32> image = LoadPicture(picture);
         index = group->AddChildAt(image.get(), 255, false, x, y);
     }
-    const std::unique_ptr<TBitmap32> alpha = LoadLocalizedBitmap(FImages, mask);
+    const std::unique_ptr<TBitmap32> alpha = LoadPicture(mask);
     group->AddToChild(alpha.get(), index, 255, true);
 }
 
@@ -391,6 +404,7 @@ void TCalibrationForm::closeEvent(QCloseEvent* event)
         other->close();
     }
     event->accept();
+    MainImage->PackForLater();
 }
 
 // ---------------------------------------------------------------- keys and focus

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -19,6 +20,7 @@ class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class TBitmap32;
 class TBitmapLayerList;
 class TCustomLayer;
 class TEasyTable;
@@ -101,7 +103,9 @@ protected:
     virtual TCalibrationForm* Partner() const = 0;
 
     // Scene building; positions in design pixels. A missing picture has been
-    // reported by the loader and leaves its layer empty.
+    // reported by the loader and leaves its layer empty. Pictures are read as
+    // sharp as the image shows them.
+    std::unique_ptr<TBitmap32> LoadPicture(const QString& name) const;
     TBitmapLayerList* AddBackground(const QString& picture, const QString& mask);
     TBitmapLayerList* AddGroup(int x, int y);
     void AddTarget(TBitmapLayerList* group, const QString& picture, const QString& mask, int x,

@@ -2,6 +2,8 @@
 #include "UnitLowPres.h"
 
 #include "HelpViewer.h"
+#include "ScaledStyle.h"
+#include "WindowPictures.h"
 #include "SpinButton.h"
 #include "TrendsWindow.h"
 #include "UnitZoomDif.h"
@@ -191,17 +193,19 @@ TLowPresFrm::TLowPresFrm(QWidget* parent)
     ArrowsLoaded = false;
 
     CreateControls();
+    UseScaledControls(this, ScaleFactor);
 
     // The window, frame included, fits the scene and the row of controls
     // below it; the frame takes its height from the blank strip under that
     // row. The logo is shown at its own size.
-    const int logoHeight = Image1->pixmap().isNull() ? 47 : Image1->pixmap().height();
+    const QSize logoSize = Image1->pixmap().deviceIndependentSize().toSize();
+    const int logoHeight = Image1->pixmap().isNull() ? 47 : logoSize.height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(ScaleFactor) * 180.0)
         + MainImage->height();
     const int width = RoundHalfEven(double(ScaleFactor) * 23.0) + MainImage->width();
     PlaceFramedWindow(this, QSize(width, height));
     if (!Image1->pixmap().isNull())
-        Image1->resize(Image1->pixmap().size());
+        Image1->resize(logoSize);
 
     RoomClickRegions.clear();
     RoomLayers.clear();
@@ -482,7 +486,7 @@ void TLowPresFrm::CreateControls()
     // ---- logo and the buttons of the bottom row
     Image1 = new QLabel(this);
     name(Image1, "Image1");
-    Image1->setPixmap(QPixmap(QStringLiteral(":/closeup/Logo.bmp")));
+    Image1->setPixmap(LoadWindowPicture(QStringLiteral(":/closeup/Logo.bmp"), TScreen::DevicePixelRatio()));
     Image1->setAttribute(Qt::WA_TranslucentBackground);
     s.place(Image1, 13, 482, 208, 49);
 
@@ -533,6 +537,7 @@ void TLowPresFrm::BuildScene()
     LowPresDuct = new TDuctLayer(layers, 45, 26, QStringLiteral("LowPres"), ScaleFactor, table, 70, 117);
     HighPresDuct = new TDuctLayer(layers, 0, 0, QStringLiteral("HighPres"), ScaleFactor, table, 25, 91);
     HighPresDuct->SetVisible(false);
+    HighPresDuct->Pack();  // shown only when the system is switched
 
     EditLoad1->setText(QString::number(LeftRoom->GetLoad()));
     EditLoad4->setText(QString::number(RightRoom->GetLoad()));

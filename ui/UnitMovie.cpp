@@ -98,11 +98,11 @@ void TMovieFrm::FormCreate()
 
     int width = DesignClientWidth;
     int height = DesignClientHeight;
-    if (auto background = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("IntroBackground"))) {
+    if (auto background = LoadClosingPicture(QStringLiteral("IntroBackground"))) {
         MainImage->Bitmap().Assign(background.get());
         MainImage->BackgroundChanged();
-        width = background->Width();
-        height = background->Height();
+        width = background->DesignSize().width();
+        height = background->DesignSize().height();
     }
     // Without its picture the window keeps its designed size rather than
     // shrinking to nothing; the message has told the user why it is blank.
@@ -127,7 +127,7 @@ void TMovieFrm::LoadNextFrame()
         return;
     if (!EasyMovie->Active())
         EasyMovie->Open();
-    FNextFrame = LoadLocalizedBitmap(EasyMovie.get(), FrameName(FFrameCount + 1));
+    FNextFrame = LoadNamedBitmap(EasyMovie.get(), LocalizedBitmapName(EasyMovie.get(), FrameName(FFrameCount + 1)));
     notePeak();
     if (FFrameCount == 0) {
         FFrameLayer->Bitmap().Assign(FNextFrame.get());
@@ -147,38 +147,46 @@ void TMovieFrm::BuildClosingStage()
     TLayerCollection* layers = &MainImage->Layers();
     FLogoList = new TBitmapLayerList(layers, 0, 0, nullptr, 1.0f);
     {
-        auto logo = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Logo"));
+        auto logo = LoadClosingPicture(QStringLiteral("Logo"));
         FLogoList->AddChildAt(logo.get(), 255, false, LogoX, LogoY);
     }
     {
-        auto mask = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Logo_Alpha"));
+        auto mask = LoadClosingPicture(QStringLiteral("Logo_Alpha"));
         FLogoList->AddToChild(mask.get(), 0, 255, true);
     }
     FLogoList->Children(0)->Bitmap().SetMasterAlpha(5);
     {
-        auto building = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Building"));
+        auto building = LoadClosingPicture(QStringLiteral("Building"));
         FLogoList->AddChildAt(building.get(), 255, false, BuildingX, BuildingY);
     }
     {
-        auto mask = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("Building_Alpha"));
+        auto mask = LoadClosingPicture(QStringLiteral("Building_Alpha"));
         FLogoList->AddToChild(mask.get(), 1, 255, true);
     }
     FLogoList->Children(1)->Bitmap().SetMasterAlpha(5);
 
     FGreenList = new TBitmapLayerList(layers, 0, 0, nullptr, 1.0f);
     {
-        auto green = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen"));
+        auto green = LoadClosingPicture(QStringLiteral("GreenScreen"));
         FGreenList->AddChildAt(green.get(), 255, false, GreenX, GreenY);
     }
     // Clickable from now on, also while the blink has it hidden.
     FGreenList->Children(0)->SetMouseEvents(true);
     {
-        auto mask = LoadLocalizedBitmap(EasyMovie.get(), QStringLiteral("GreenScreen_Alpha"));
+        auto mask = LoadClosingPicture(QStringLiteral("GreenScreen_Alpha"));
         FGreenList->AddToChild(mask.get(), 0, 255, true);
     }
 
     if (EasyMovie->Active())
         EasyMovie->Close();
+}
+
+std::unique_ptr<TBitmap32> TMovieFrm::LoadClosingPicture(const QString& name)
+{
+    // The window keeps its design size, so only the screen's own ratio
+    // counts. Pictures with words are drawn in every language.
+    return LoadNamedBitmap(EasyMovie.get(), LocalizedBitmapName(EasyMovie.get(), name),
+                           MainImage->DevicePixelRatio());
 }
 
 TMultiBitmapLayer* TMovieFrm::GreenTarget() const

@@ -84,6 +84,8 @@ private:
     void FormCreate();
     void LoadNextFrame();
     void BuildClosingStage();
+    // The background and the closing stage's pictures, as sharp as the screen shows them.
+    std::unique_ptr<TBitmap32> LoadClosingPicture(const QString& name);
     void notePeak();
 
     int FPeakFrames = 0;

@@ -3,6 +3,7 @@
 
 #include "HelpViewer.h"
 #include "TextFit.h"
+#include "WindowPictures.h"
 #include "i18n/Translations.h"
 #include "vcl/Screen.h"
 
@@ -49,7 +50,7 @@ QLabel* MakePictureStore(QWidget* parent, const QString& name, int index)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(7, 9, 345, 190);
-    const QPixmap picture(PictureResource(index));
+    const QPixmap picture = LoadWindowPicture(PictureResource(index), TScreen::DevicePixelRatio());
     if (!picture.isNull())
         label->setPixmap(picture);
     label->hide();
@@ -290,7 +291,7 @@ void TVSDFrm::ShowPicture(int index)
         return;
     }
     ImageDiff->setPixmap(picture);
-    ImageDiff->resize(picture.size());
+    ImageDiff->resize(picture.deviceIndependentSize().toSize());
 }
 
 void TVSDFrm::ResetAnimation()

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the main scene: a 724 x 380 design picture of about seventy
 // bitmap layers (rooms, overlays, tints, ducts, fan frames) plus sixteen
-// arrows, at three scale factors. Full repaint against the repaint of two
-// 50 x 50 rectangles, which is what one arrow step costs.
+// arrows, at several scale factors and device pixel ratios. Full repaint
+// against the repaint of two 50 x 50 rectangles, which is what one arrow
+// step costs; and the full repaint of the real main window's scene from the
+// generated database (run from build/bin so DataBase/ lies beside it).
+//
+// Arguments: scale factor x 100, device pixel ratio. 3840 x 2160 is scale
+// 3.6 at ratio 1, or scale 1.8 at ratio 2 (the screen at 200 %).
+#include "UnitArrow.h"
+#include "UnitLowPres.h"
 #include "gr32/GR32.h"
+#include "vcl/Screen.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,8 +39,9 @@ TBitmapLayer* addLayer(TLayerCollection& c, float scale, int x, int y, int w, in
 }
 
 struct Scene {
-    explicit Scene(float scale)
+    Scene(float scale, int ratio)
     {
+        TScreen::SetMetrics(800, 600, 96, ratio);
         image = std::make_unique<TImage32>();
         image->resize(int(724 * scale + 0.5f), int(380 * scale + 0.5f));
         auto& c = image->Layers();
@@ -68,7 +78,7 @@ struct Scene {
 
 void BM_FullRepaint(benchmark::State& state)
 {
-    Scene scene(state.range(0) / 100.0f);
+    Scene scene(state.range(0) / 100.0f, int(state.range(1)));
     for (auto _ : state) {
         scene.image->ComposeAll();
         scene.image->ComposeNow();
@@ -78,7 +88,7 @@ void BM_FullRepaint(benchmark::State& state)
 
 void BM_ArrowStepRepaint(benchmark::State& state)
 {
-    Scene scene(state.range(0) / 100.0f);
+    Scene scene(state.range(0) / 100.0f, int(state.range(1)));
     TPositionedLayer* arrow = scene.arrows.front();
     const TFloatRect a = arrow->Location();
     TFloatRect b = a;
@@ -92,10 +102,42 @@ void BM_ArrowStepRepaint(benchmark::State& state)
     }
 }
 
+// The main window's own scene, with loads in three rooms and the tints on.
+void BM_MainSceneFullRepaint(benchmark::State& state)
+{
+    const int ratio = int(state.range(1));
+    const int width = int(state.range(0) * 8 / ratio);
+    TScreen::SetMetrics(width, width * 9 / 16, 96, ratio);
+    TLowPresFrm window;
+    window.ControlLoopTimer->stop();
+    window.SpinBtnLeftUpClick();
+    window.SpinBtnMid1UpClick();
+    window.SpinBtnMid1UpClick();
+    window.SpinBtnRightUpClick();
+    for (int i = 0; i < 4; ++i)
+        window.ControlLoopTimerTimer();
+    window.MainImage->ComposeNow();
+    for (auto _ : state) {
+        window.MainImage->ComposeAll();
+        window.MainImage->ComposeNow();
+    }
+    state.SetLabel(QString("%1 x %2 device pixels")
+                       .arg(window.MainImage->Buffer().Width())
+                       .arg(window.MainImage->Buffer().Height())
+                       .toStdString());
+}
+
+void ScaleAndRatio(benchmark::internal::Benchmark* b)
+{
+    b->Args({100, 1})->Args({128, 1})->Args({180, 1})->Args({360, 1})->Args({100, 2})->Args({180, 2});
+}
+
 }  // namespace
 
-BENCHMARK(BM_FullRepaint)->Arg(100)->Arg(128)->Arg(180)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArrowStepRepaint)->Arg(100)->Arg(128)->Arg(180)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Apply(ScaleAndRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrowStepRepaint)->Apply(ScaleAndRatio)->Unit(benchmark::kMicrosecond);
+// 3840 x 2160 at 100 % and at 200 %.
+BENCHMARK(BM_MainSceneFullRepaint)->Args({480, 1})->Args({480, 2})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gr32/GR32.h"
 
+#include "vcl/Screen.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,8 +25,12 @@ int clampToPixel(double v)
 
 int roundCoord(double v) { return clampToPixel(std::floor(v + 0.5)); }
 
-QRect pixelRect(const QRectF& r)
+// The buffer pixels of a rectangle in image pixels, edges rounded.
+QRect pixelRect(const QRectF& r, double resolution = 1.0)
 {
+    if (resolution != 1.0)
+        return pixelRect(QRectF(QPointF(r.left() * resolution, r.top() * resolution),
+                                QPointF(r.right() * resolution, r.bottom() * resolution)));
     const int x1 = roundCoord(r.left());
     const int y1 = roundCoord(r.top());
     const int x2 = roundCoord(r.right());
@@ -41,6 +47,36 @@ QRect dirtyRect(const QRectF& r)
                  QPoint(clampToPixel(std::ceil(r.right())) - 1, clampToPixel(std::ceil(r.bottom())) - 1));
 }
 
+// src brought to size. A sharper variant (resolution above 1) is averaged down
+// when drawn smaller, and is only padded or cut at its far edges when it
+// misses the size by a pixel (from rounding its position), so its pixels stay
+// where they are. Everything else is stretched with the bitmap's resampler.
+QImage fitted(const QImage& src, QSize size, double resolution, bool smooth)
+{
+    if (src.size() == size)
+        return src;
+    if (resolution != 1.0) {
+        const QSize miss = size - src.size();
+        if (std::abs(miss.width()) <= 1 && std::abs(miss.height()) <= 1) {
+            QImage out = src.copy(0, 0, size.width(), size.height());
+            // copy() fills what lies beyond src with 0; repeat the last column and row.
+            for (int y = 0; y < size.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+                const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(std::min(y, src.height() - 1)));
+                if (y >= src.height())
+                    std::copy(from, from + std::min(size.width(), src.width()), line);
+                for (int x = src.width(); x < size.width(); ++x)
+                    line[x] = from[src.width() - 1];
+            }
+            return out;
+        }
+        if (src.width() >= size.width() && src.height() >= size.height())
+            smooth = true;
+    }
+    return src.scaled(size, Qt::IgnoreAspectRatio,
+                      smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+}
+
 // A view of a composition buffer as the screen shows it: alpha ignored.
 QImage screenView(const QImage& b)
 {
@@ -53,6 +89,10 @@ QImage screenView(const QImage& b)
 
 TBitmap32::TBitmap32(const TBitmap32& other)
     : m_image(other.m_image),
+      m_packed(other.m_packed),
+      m_packedSize(other.m_packedSize),
+      m_packedFormat(other.m_packedFormat),
+      m_resolution(other.m_resolution),
       m_masterAlpha(other.m_masterAlpha),
       m_drawMode(other.m_drawMode),
       m_smooth(other.m_smooth)
@@ -70,8 +110,15 @@ void TBitmap32::Assign(const TBitmap32* src)
 {
     if (!src) {
         m_image = QImage();
+        m_packed = QByteArray();
+        m_resolution = 1.0;
     } else {
+        // A packed source is copied packed.
         m_image = src->m_image;
+        m_packed = src->m_packed;
+        m_packedSize = src->m_packedSize;
+        m_packedFormat = src->m_packedFormat;
+        m_resolution = src->m_resolution;
         m_masterAlpha = src->m_masterAlpha;
         m_drawMode = src->m_drawMode;
         m_smooth = src->m_smooth;
@@ -81,6 +128,8 @@ void TBitmap32::Assign(const TBitmap32* src)
 
 void TBitmap32::SetSize(int width, int height)
 {
+    m_packed = QByteArray();
+    m_resolution = 1.0;
     if (width <= 0 || height <= 0) {
         m_image = QImage();
     } else {
@@ -90,10 +139,125 @@ void TBitmap32::SetSize(int width, int height)
     Changed();
 }
 
-void TBitmap32::SetImage(const QImage& image)
+void TBitmap32::SetImage(QImage image)
 {
-    m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+    m_packed = QByteArray();
+    // A picture of its own converts in place where the formats allow.
+    m_image = image.isNull() ? QImage() : std::move(image).convertToFormat(QImage::Format_ARGB32);
+    m_image.setDevicePixelRatio(1.0);
+    m_resolution = 1.0;
     Changed();
+}
+
+void TBitmap32::SetResolution(double pixelsPerDesignPixel)
+{
+    m_resolution = pixelsPerDesignPixel > 0 && std::isfinite(pixelsPerDesignPixel) ? pixelsPerDesignPixel : 1.0;
+}
+
+// Packed pixels: a sequence of 32-bit words. A word with the top bit set is
+// a run, (count | top bit) followed by the one pixel repeated; a word without
+// it is a count of pixels that follow as they are.
+namespace {
+
+constexpr quint32 kRunBit = 0x80000000u;
+constexpr int kShortestRun = 3;
+
+QByteArray packPixels(const quint32* p, qint64 n)
+{
+    // At worst one count word per pixel more than the pixels themselves.
+    std::vector<quint32> out;
+    out.reserve(size_t(std::min<qint64>(n, 1 << 16)));
+    qint64 i = 0;
+    qint64 literalStart = 0;
+    const auto flushLiterals = [&](qint64 end) {
+        while (literalStart < end) {
+            const qint64 count = std::min<qint64>(end - literalStart, kRunBit - 1);
+            out.push_back(quint32(count));
+            out.insert(out.end(), p + literalStart, p + literalStart + count);
+            literalStart += count;
+        }
+    };
+    const qint64 longest = kRunBit - 1;
+    while (i < n) {
+        const quint32 v = p[i];
+        const qint64 end = std::min(n, i + longest);
+        qint64 j = i + 1;
+        // Long runs of one colour are the common case: four at a time.
+        while (j + 4 <= end && p[j] == v && p[j + 1] == v && p[j + 2] == v && p[j + 3] == v)
+            j += 4;
+        while (j < end && p[j] == v)
+            ++j;
+        if (j - i >= kShortestRun) {
+            flushLiterals(i);
+            out.push_back(quint32(j - i) | kRunBit);
+            out.push_back(p[i]);
+            literalStart = j;
+        }
+        i = j;
+    }
+    flushLiterals(n);
+    return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(out.size() * 4));
+}
+
+void unpackPixels(const QByteArray& packed, quint32* out, qint64 n)
+{
+    const auto* w = reinterpret_cast<const quint32*>(packed.constData());
+    const auto* end = w + packed.size() / 4;
+    qint64 at = 0;
+    while (w < end && at < n) {
+        const quint32 head = *w++;
+        const qint64 count = std::min<qint64>(head & ~kRunBit, n - at);
+        if (head & kRunBit) {
+            std::fill_n(out + at, count, *w++);
+        } else {
+            std::copy_n(w, count, out + at);
+            w += head;
+        }
+        at += count;
+    }
+}
+
+}  // namespace
+
+void TBitmap32::Pack()
+{
+    if (Packed() || Empty())
+        return;
+    const QImage& image = m_image;
+    if (image.bytesPerLine() != image.width() * 4 || image.depth() != 32)
+        return;
+    QByteArray packed = packPixels(reinterpret_cast<const quint32*>(image.constBits()),
+                                   qint64(image.width()) * image.height());
+    // Not worth it for pictures without runs.
+    if (packed.size() > image.sizeInBytes() / 2)
+        return;
+    m_packedSize = image.size();
+    m_packedFormat = image.format();
+    m_packed = std::move(packed);
+    m_image = QImage();
+}
+
+QImage TBitmap32::Pixels() const
+{
+    if (!Packed())
+        return m_image;
+    QImage image(m_packedSize, m_packedFormat);
+    unpackPixels(m_packed, reinterpret_cast<quint32*>(image.bits()),
+                 qint64(m_packedSize.width()) * m_packedSize.height());
+    return image;
+}
+
+void TBitmap32::unpackNow() const
+{
+    m_image = Pixels();
+    m_packed = QByteArray();
+}
+
+QSize TBitmap32::DesignSize() const
+{
+    if (m_resolution == 1.0)
+        return QSize(Width(), Height());
+    return QSize(int(std::lround(Width() / m_resolution)), int(std::lround(Height() / m_resolution)));
 }
 
 void TBitmap32::SetMasterAlpha(int value)
@@ -136,7 +300,7 @@ QRect TBitmap32::ClipRect() const
 void TBitmap32::Clear(TColor32 color)
 {
     if (!Empty())
-        m_image.fill(color);
+        Image().fill(color);
 }
 
 void TBitmap32::FillRectS(int x1, int y1, int x2, int y2, TColor32 color)
@@ -187,7 +351,7 @@ void TBitmap32::RenderText(int x, int y, const QString& text, const QFont& font,
         return;
     QFont f(font);
     f.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
-    QPainter p(&m_image);
+    QPainter p(&Image());
     p.setClipRect(ClipRect());
     p.setFont(f);
     p.setPen(QColor::fromRgba(color));
@@ -223,6 +387,11 @@ void TCustomLayer::SetVisible(bool value)
 void TCustomLayer::SetMouseEvents(bool value) { m_mouseEvents = value; }
 
 bool TCustomLayer::HitTest(QPointF) const { return false; }
+
+double TCustomLayer::DevicePixelRatio() const
+{
+    return m_collection && m_collection->Owner() ? m_collection->Owner()->DevicePixelRatio() : 1.0;
+}
 
 void TCustomLayer::Paint(TBitmap32&) {}
 
@@ -279,16 +448,12 @@ void TBitmapLayer::Paint(TBitmap32& buffer)
     const bool opaque = m_bitmap.DrawMode() == TDrawMode::dmOpaque;
     if (!opaque && alpha == 0)
         return;
-    const QRect target = pixelRect(Location().toQRectF());
+    const QRect target = pixelRect(Location().toQRectF(), buffer.Resolution());
     if (target.isEmpty() || !target.intersects(buffer.ClipRect()))
         return;
     if (m_cacheGeneration != m_bitmap.Generation() || m_cacheSize != target.size()) {
-        const QImage& src = m_bitmap.Image();
-        const QImage scaled = src.size() == target.size()
-            ? src
-            : src.scaled(target.size(), Qt::IgnoreAspectRatio,
-                         m_bitmap.SmoothResampler() ? Qt::SmoothTransformation
-                                                    : Qt::FastTransformation);
+        const QImage scaled = fitted(m_bitmap.Image(), target.size(), m_bitmap.Resolution(),
+                                     m_bitmap.SmoothResampler());
         // Opaque drawing copies the colours and ignores alpha.
         m_cache = scaled.convertToFormat(opaque ? QImage::Format_RGB32
                                                 : QImage::Format_ARGB32_Premultiplied);
@@ -303,6 +468,13 @@ void TBitmapLayer::Paint(TBitmap32& buffer)
         p.setOpacity(alpha / 255.0);
     }
     p.drawImage(target.topLeft(), m_cache);
+}
+
+void TBitmapLayer::Pack()
+{
+    m_bitmap.Pack();
+    m_cache = QImage();
+    m_cacheGeneration = ~0ull;
 }
 
 // ---------------------------------------------------------------- collection
@@ -394,28 +566,49 @@ void TImage32::ComposeAll()
     update();
 }
 
+double TImage32::DevicePixelRatio() const { return TScreen::DevicePixelRatio(this); }
+
 void TImage32::ensureBuffer()
 {
-    if (m_buffer.Width() != width() || m_buffer.Height() != height()) {
-        m_buffer.Image() = QImage(std::max(1, width()), std::max(1, height()),
-                                  QImage::Format_ARGB32_Premultiplied);
+    const double ratio = DevicePixelRatio();
+    const int w = std::max(1, int(std::ceil(width() * ratio)));
+    const int h = std::max(1, int(std::ceil(height() * ratio)));
+    if (m_buffer.Width() != w || m_buffer.Height() != h || m_buffer.Resolution() != ratio) {
+        m_buffer.Image() = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        m_buffer.SetResolution(ratio);
         m_dirty = QRegion(rect());
     }
 }
 
+QRect TImage32::devicePixels(const QRect& area) const
+{
+    const double ratio = m_buffer.Resolution();
+    if (ratio == 1.0)
+        return area;
+    return QRect(QPoint(int(std::floor(area.left() * ratio)), int(std::floor(area.top() * ratio))),
+                 QPoint(int(std::ceil((area.right() + 1) * ratio)) - 1,
+                        int(std::ceil((area.bottom() + 1) * ratio)) - 1));
+}
+
 void TImage32::compose(const QRect& r)
 {
-    m_buffer.SetClipRect(r);
+    const QRect device = devicePixels(r).intersected(QRect(0, 0, m_buffer.Width(), m_buffer.Height()));
+    m_buffer.SetClipRect(device);
     {
         QPainter p(&m_buffer.Image());
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(r, m_backColor);
+        p.fillRect(device, m_backColor);
         if (!m_background.Empty()) {
-            if (m_backgroundCacheGeneration != m_background.Generation()) {
-                m_backgroundCache = m_background.Image().convertToFormat(QImage::Format_RGB32);
+            // Drawn 1:1 in image pixels from the top-left, at its design size.
+            const QSize size = pixelRect(QRectF(QPointF(0, 0), QSizeF(m_background.DesignSize())),
+                                         m_buffer.Resolution()).size();
+            if (m_backgroundCacheGeneration != m_background.Generation() || m_backgroundCache.size() != size) {
+                m_backgroundCache = fitted(m_background.Image(), size, m_background.Resolution(),
+                                           m_background.SmoothResampler())
+                                        .convertToFormat(QImage::Format_RGB32);
                 m_backgroundCacheGeneration = m_background.Generation();
             }
-            p.setClipRect(r);
+            p.setClipRect(device);
             p.drawImage(QPoint(0, 0), m_backgroundCache);
         }
     }
@@ -439,6 +632,18 @@ void TImage32::ComposeNow()
     m_dirty = QRegion();
 }
 
+void TImage32::PackForLater()
+{
+    m_background.Pack();
+    m_backgroundCache = QImage();
+    m_backgroundCacheGeneration = ~0ull;
+    for (int i = 0; i < m_layers->Count(); ++i)
+        if (auto* layer = dynamic_cast<TBitmapLayer*>(m_layers->Items(i)))
+            layer->Pack();
+    m_buffer = TBitmap32();
+    m_dirty = QRegion(rect());
+}
+
 QImage TImage32::Snapshot()
 {
     ComposeNow();
@@ -449,9 +654,19 @@ void TImage32::paintEvent(QPaintEvent* event)
 {
     ComposeNow();
     const QImage screen = screenView(m_buffer.Image());
+    const double ratio = m_buffer.Resolution();
     QPainter p(this);
-    for (const QRect& r : event->region())
-        p.drawImage(r.topLeft(), screen, r);
+    for (const QRect& r : event->region()) {
+        if (ratio == 1.0) {
+            p.drawImage(r.topLeft(), screen, r);
+            continue;
+        }
+        // Buffer pixels to device pixels one to one.
+        const QRect device = devicePixels(r).intersected(screen.rect());
+        p.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                           device.height() / ratio),
+                    screen, QRectF(device));
+    }
 }
 
 void TImage32::resizeEvent(QResizeEvent* event)

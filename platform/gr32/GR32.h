@@ -7,6 +7,9 @@
 // the collection takes ownership and frees them with itself. Positions are in
 // the image's pixels (the control always shows its bitmap 1:1 from the
 // top-left corner, so layer coordinates and widget coordinates coincide).
+// The picture is composed in device pixels: on a screen with a device pixel
+// ratio of 2 every image pixel is 2 x 2 buffer pixels, and layers draw into
+// the buffer at that resolution (TBitmap32::Resolution).
 #pragma once
 
 #include <QImage>
@@ -51,21 +54,42 @@ public:
     // Copies src; a null src gives an empty bitmap (settings unchanged).
     void Assign(const TBitmap32* src);
 
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
-    bool Empty() const { return m_image.isNull() || m_image.width() == 0 || m_image.height() == 0; }
-    // New size, every pixel 0 (all four channels).
+    int Width() const { return m_packed.isNull() ? m_image.width() : m_packedSize.width(); }
+    int Height() const { return m_packed.isNull() ? m_image.height() : m_packedSize.height(); }
+    bool Empty() const { return Width() == 0 || Height() == 0; }
+    // New size, every pixel 0 (all four channels); resolution 1.
     void SetSize(int width, int height);
-    // Takes a QImage (converted to ARGB32) as the pixels; settings unchanged.
-    void SetImage(const QImage& image);
+    // Takes a QImage (converted to ARGB32) as the pixels; resolution 1, other
+    // settings unchanged.
+    void SetImage(QImage image);
+
+    // Pixels per design pixel: 1 for a picture at its design size, more for a
+    // sharper variant of it, the device pixel ratio for a composition buffer.
+    // Layers place a bitmap by its design size.
+    double Resolution() const { return m_resolution; }
+    void SetResolution(double pixelsPerDesignPixel);
+    // The size the picture stands for, in design pixels.
+    QSize DesignSize() const;
 
     // Format_ARGB32 for ordinary bitmaps; composition buffers use
     // Format_ARGB32_Premultiplied (see TImage32). Call Changed() after
     // writing pixels directly.
-    QImage& Image() { return m_image; }
-    const QImage& Image() const { return m_image; }
-    TColor32* ScanLine(int y) { return reinterpret_cast<TColor32*>(m_image.scanLine(y)); }
-    const TColor32* ScanLine(int y) const { return reinterpret_cast<const TColor32*>(m_image.constScanLine(y)); }
+    QImage& Image() { unpack(); return m_image; }
+    const QImage& Image() const { unpack(); return m_image; }
+    TColor32* ScanLine(int y) { unpack(); return reinterpret_cast<TColor32*>(m_image.scanLine(y)); }
+    const TColor32* ScanLine(int y) const
+    {
+        unpack();
+        return reinterpret_cast<const TColor32*>(m_image.constScanLine(y));
+    }
+
+    // Keeps the pixels in a compact form (runs of equal pixels) until they
+    // are next used: for bitmaps kept for later, such as the stored images of
+    // a multi-bitmap layer. Any access to the pixels unpacks them again.
+    void Pack();
+    bool Packed() const { return !m_packed.isNull(); }
+    // The pixels; a packed bitmap unpacks them for the caller and stays packed.
+    QImage Pixels() const;
     TColor32 Pixel(int x, int y) const { return ScanLine(y)[x]; }
     void SetPixel(int x, int y, TColor32 c) { ScanLine(y)[x] = c; }
 
@@ -101,7 +125,18 @@ public:
                     bool antialias = false);
 
 private:
-    QImage m_image;
+    void unpack() const
+    {
+        if (!m_packed.isNull())
+            unpackNow();
+    }
+    void unpackNow() const;
+
+    mutable QImage m_image;
+    mutable QByteArray m_packed;
+    QSize m_packedSize;
+    QImage::Format m_packedFormat = QImage::Format_ARGB32;
+    double m_resolution = 1.0;
     int m_masterAlpha = 255;
     TDrawMode m_drawMode = TDrawMode::dmOpaque;
     bool m_smooth = false;
@@ -134,8 +169,11 @@ public:
     virtual bool HitTest(QPointF p) const;
     // The area the layer draws into, in image pixels; a change repaints it.
     virtual QRectF PaintBounds() const { return {}; }
-    // Draws the layer into buffer, within buffer.ClipRect().
+    // Draws the layer into buffer, within buffer.ClipRect(). The buffer has
+    // buffer.Resolution() pixels per image pixel.
     virtual void Paint(TBitmap32& buffer);
+    // Device pixels per image pixel of the control the layer belongs to.
+    double DevicePixelRatio() const;
 
     // Repaints the layer's area.
     void Changed();
@@ -188,11 +226,14 @@ public:
     const TBitmap32& Bitmap() const { return m_bitmap; }
 
     void Paint(TBitmap32& buffer) override;
+    // Packs the bitmap and lets go of the drawing cache, for a layer that
+    // will not be drawn for a while; drawing restores both.
+    void Pack();
 
 private:
     TBitmap32 m_bitmap;
-    // The stretched, premultiplied picture; rebuilt only when the bitmap or
-    // the size of the location changes.
+    // The stretched, premultiplied picture in buffer pixels; rebuilt only
+    // when the bitmap or the size it is drawn at changes.
     QImage m_cache;
     quint64 m_cacheGeneration = ~0ull;
     QSize m_cacheSize;
@@ -251,10 +292,17 @@ public:
     void ComposeNow();
     // Composes the whole picture again.
     void ComposeAll();
-    // The composition buffer (premultiplied ARGB; alpha is ignored on screen).
+    // The composition buffer (premultiplied ARGB; alpha is ignored on screen),
+    // DevicePixelRatio() pixels per image pixel.
     const TBitmap32& Buffer() const { return m_buffer; }
-    // The picture as the screen shows it (RGB32).
+    // The picture as the screen shows it (RGB32), in device pixels.
     QImage Snapshot();
+    // Device pixels per image pixel on the screen the control is on.
+    double DevicePixelRatio() const;
+    // For a control that will not be shown for a while: packs the background
+    // and every bitmap layer (TBitmapLayer::Pack) and lets go of the buffer.
+    // The next paint composes everything again.
+    void PackForLater();
 
     TCustomLayer* LayerAt(QPointF p) const { return m_layers->LayerAt(p); }
 
@@ -276,9 +324,11 @@ protected:
 private:
     void compose(const QRect& rect);
     void ensureBuffer();
+    // The buffer pixels that show an area of image pixels.
+    QRect devicePixels(const QRect& area) const;
 
     TBitmap32 m_background;
-    QImage m_backgroundCache;  // the background as the buffer takes it
+    QImage m_backgroundCache;  // the background as the buffer takes it, in buffer pixels
     quint64 m_backgroundCacheGeneration = ~0ull;
     TBitmap32 m_buffer;
     TLayerCollection* m_layers;

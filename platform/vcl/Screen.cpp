@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ struct Metrics {
     int ppi = 0;
     QRect available;
     QMargins frame;
+    double dpr = 1.0;
 };
 
 Metrics& overrideMetrics()
@@ -68,6 +70,21 @@ int TScreen::PixelsPerInch()
     return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : kFallbackPpi;
 }
 
+double TScreen::DevicePixelRatio()
+{
+    if (overrideMetrics().overridden)
+        return overrideMetrics().dpr;
+    QScreen* s = primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+double TScreen::DevicePixelRatio(const QWidget* widget)
+{
+    if (overrideMetrics().overridden || !widget)
+        return DevicePixelRatio();
+    return widget->devicePixelRatioF();
+}
+
 QRect TScreen::AvailableGeometry()
 {
     if (overrideMetrics().overridden)
@@ -88,9 +105,10 @@ void TScreen::NoteFrameMargins(const QMargins& frame)
     seenFrame() = frame;
 }
 
-void TScreen::SetMetrics(int width, int height, int pixelsPerInch)
+void TScreen::SetMetrics(int width, int height, int pixelsPerInch, double devicePixelRatio)
 {
-    overrideMetrics() = Metrics{true, width, height, pixelsPerInch, QRect(0, 0, width, height), QMargins()};
+    overrideMetrics() = Metrics{true, width, height, pixelsPerInch, QRect(0, 0, width, height), QMargins(),
+                                devicePixelRatio > 0 ? devicePixelRatio : 1.0};
 }
 
 void TScreen::SetAvailableGeometry(const QRect& area)

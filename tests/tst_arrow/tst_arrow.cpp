@@ -60,6 +60,8 @@ private slots:
 
     void paintReplacesOutlinePixelsOnly();
     void paintIsClippedToBuffer();
+    void paintAtDeviceResolution_data();
+    void paintAtDeviceResolution();
     void stepRepaintsOnlyOldAndNewBox();
 
     void stepWrapsAndFollowsStoredPath();
@@ -186,10 +188,14 @@ void TestArrow::sizeFollowsEffectiveScreenWidth_data()
     QTest::newRow("1100 nearest 1152") << 1100 << 825 << 2.0f;
     QTest::newRow("1088 tie takes smaller") << 1088 << 816 << 1.5f;
     QTest::newRow("tiny screen") << 320 << 240 << 1.0f;
-    QTest::newRow("huge screen") << 3840 << 2880 << 3.0f;
+    // Beyond the largest listed width the size grows with the width.
+    QTest::newRow("1601 just beyond") << 1601 << 1201 << 3.001875f;
+    QTest::newRow("1920x1440") << 1920 << 1440 << 3.6f;
+    QTest::newRow("huge screen") << 3840 << 2880 << 7.2f;
     // A wide screen counts by the width the scaled design fills: 1.28 x 800.
     QTest::newRow("1366x768 wide") << 1366 << 768 << 1.5f;
     QTest::newRow("1920x1080 wide") << 1920 << 1080 << 3.0f;
+    QTest::newRow("3840x2160 wide") << 3840 << 2160 << 5.4f;
 }
 
 void TestArrow::sizeFollowsEffectiveScreenWidth()
@@ -262,6 +268,69 @@ void TestArrow::paintIsClippedToBuffer()
     arrow->PaintArrow(arrow, buffer);
     QCOMPARE(buffer.Pixel(-5 + 10, 26 + 0), TColor32(0));  // barb, inside
     QCOMPARE(buffer.Pixel(-5 + 15, 26 + 3), TColor32(0));  // tip, inside
+}
+
+void TestArrow::paintAtDeviceResolution_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("heading");
+    for (double ratio : {2.0, 3.0, 1.5})
+        for (int heading : {0, 37, 90, -135})
+            QTest::addRow("ratio %g, heading %d", ratio, heading) << ratio << heading;
+}
+
+// On a buffer with more pixels per image pixel the arrow is the outline of
+// an arrow that many times larger, drawn with a pen as many pixels wide: the
+// same arrow, sharp, not a 1:1 outline blown up.
+void TestArrow::paintAtDeviceResolution()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, heading);
+    TScreen::SetMetrics(800, 600, 96, ratio);
+    TImage32 image;
+    auto* arrow = new TArrow(&image.Layers());
+    arrow->SetLocation({6, 8, 56, 58});
+    arrow->SetAngle(heading);
+    TBitmap32 device;
+    device.SetSize(int(80 * ratio), int(80 * ratio));
+    device.SetResolution(ratio);
+    device.Clear(kPaper);
+    arrow->PaintArrow(arrow, device);
+
+    // The reference: an arrow of scale `ratio` drawn 1:1.
+    TImage32 plain;
+    auto* large = new TArrow(&plain.Layers());
+    large->SetScale(float(ratio));
+    large->SetAngle(heading + 1);
+    large->SetAngle(heading);
+    large->SetLocation({float(6 * ratio), float(8 * ratio), float(6 * ratio) + 50, float(8 * ratio) + 50});
+    TBitmap32 reference;
+    reference.SetSize(device.Width(), device.Height());
+    reference.Clear(kPaper);
+    large->PaintArrow(large, reference);
+
+    const int pen = qRound(ratio);
+    const QRectF bounds = arrow->PaintBounds();
+    const QRect repainted(QPoint(int(bounds.left() * ratio), int(bounds.top() * ratio)),
+                          QPoint(int(std::ceil(bounds.right() * ratio)) - 1, int(std::ceil(bounds.bottom() * ratio)) - 1));
+    int drawn = 0;
+    for (int y = 0; y < device.Height(); ++y)
+        for (int x = 0; x < device.Width(); ++x) {
+            if (reference.Pixel(x, y) == 0)
+                QVERIFY2(device.Pixel(x, y) == 0, qPrintable(QString("gap at %1,%2").arg(x).arg(y)));
+            if (device.Pixel(x, y) != 0)
+                continue;
+            ++drawn;
+            // Every pixel drawn is the reference's, moved by less than the pen ...
+            bool near = false;
+            for (int dy = 0; dy < pen && !near; ++dy)
+                for (int dx = 0; dx < pen && !near; ++dx)
+                    near = x - dx >= 0 && y - dy >= 0 && reference.Pixel(x - dx, y - dy) == 0;
+            QVERIFY2(near, qPrintable(QString("stray %1,%2").arg(x).arg(y)));
+            // ... and inside what a change of the arrow repaints.
+            QVERIFY2(repainted.contains(x, y), qPrintable(QString("outside bounds %1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(drawn > 0);
 }
 
 void TestArrow::stepRepaintsOnlyOldAndNewBox()

@@ -125,6 +125,13 @@ private slots:
     void introTintsRoomsAsTheSimulator_data();
     void introTintsRoomsAsTheSimulator();
 
+    void variantsOfEveryPicture_data();
+    void variantsOfEveryPicture();
+    void variantFiles_data();
+    void variantFiles();
+    void introClosingStageVariants();
+    void pngIsAsSmallAsItGets();
+
     void gifKeepsFewColoursExactly();
     void gifReducesManyColoursClosely();
     void gifTransparentPixels();
@@ -303,19 +310,25 @@ void TestAssetGen::sceneImages()
 
 void TestAssetGen::everyRecordMatchesItsType()
 {
+    // Design-size pictures are GIF or BMP; their sharper variants PNG.
     QSet<int> types;
+    QSet<int> variantTypes;
     for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
         const Record& r = it.value();
-        types.insert(r.type);
-        if (r.type == 0)
+        const bool variant = it.key().contains(QLatin1Char('@'));
+        (variant ? variantTypes : types).insert(r.type);
+        if (r.type == 0 && !variant)
             QVERIFY2(r.data.startsWith("GIF89a"), qPrintable(it.key()));
-        else if (r.type == 1)
+        else if (r.type == 1 && !variant)
             QVERIFY2(r.data.startsWith("BM"), qPrintable(it.key()));
+        else if (r.type == 2 && variant)
+            QVERIFY2(r.data.startsWith("\x89PNG\r\n\x1a\n"), qPrintable(it.key()));
         else
             QFAIL(qPrintable(QStringLiteral("%1 has type %2").arg(it.key()).arg(r.type)));
         QVERIFY2(!image(it.key()).isNull(), qPrintable(it.key()));
     }
     QCOMPARE(types, QSet<int>({0, 1}));
+    QCOMPARE(variantTypes, QSet<int>({2}));
 }
 
 void TestAssetGen::masksCoverPartOfTheirPicture()
@@ -572,6 +585,155 @@ void TestAssetGen::introTintsRoomsAsTheSimulator()
     QVERIFY(introRoomTint(22.5 + 1.5 * (celsius - 22.5)).alpha() >= tint.alpha());
 }
 
+void TestAssetGen::variantsOfEveryPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("resolution");
+    QStringList names = m_images.keys();
+    names.sort();
+    for (const QString& name : std::as_const(names)) {
+        if (name.contains(QLatin1Char('@')))
+            continue;
+        for (int k : {2, 4})
+            QTest::addRow("%s@%dx", qPrintable(name), k) << name << k;
+    }
+}
+
+// Every picture of the scene, the fan and the walkthroughs also comes at two
+// and four times its size: the same drawing, only sharper.
+void TestAssetGen::variantsOfEveryPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(int, resolution);
+    const QString variantName = name + QStringLiteral("@%1x").arg(resolution);
+    QVERIFY2(m_images.contains(variantName), qPrintable(variantName));
+    QCOMPARE(m_images.value(variantName).count, 1);
+    const QImage design = image(name).convertToFormat(QImage::Format_RGB32);
+    const QImage variant = image(variantName);
+    QCOMPARE(variant.size(), design.size() * resolution);
+    // Masks keep one channel.
+    if (design.allGray())
+        QCOMPARE(variant.format(), QImage::Format_Grayscale8);
+
+    // Averaged down to the design size it is the design-size picture, give
+    // or take its GIF colours and the edges of shapes drawn at a finer grid.
+    const QImage down = variant.convertToFormat(QImage::Format_RGB32)
+                            .scaled(design.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 difference = 0;
+    for (int y = 0; y < design.height(); ++y)
+        for (int x = 0; x < design.width(); ++x) {
+            const QRgb a = design.pixel(x, y);
+            const QRgb b = down.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double perChannel = double(difference) / (3.0 * design.width() * design.height());
+    // In the few small targets the outlines are most of the picture.
+    const double limit = design.width() * design.height() >= 1000 ? 6.0 : 12.0;
+    QVERIFY2(perChannel < limit, qPrintable(QStringLiteral("%1 differs by %2 per channel").arg(variantName).arg(perChannel)));
+}
+
+void TestAssetGen::variantFiles_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QSize>("size");
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("Image%d", i) << QStringLiteral("closeup/Image%1.gif").arg(i) << QSize(345, 190);
+    QTest::newRow("ImageHeat") << QStringLiteral("closeup/ImageHeat.gif") << QSize(345, 190);
+    QTest::newRow("Logo") << QStringLiteral("logo/Logo.bmp") << QSize(207, 47);
+}
+
+// The pictures compiled into the program come as file@2x.png and file@4x.png.
+void TestAssetGen::variantFiles()
+{
+    QFETCH(QString, design);
+    QFETCH(QSize, size);
+    const QImage designImage(m_pics + QLatin1Char('/') + design);
+    QCOMPARE(designImage.size(), size);
+    for (int k : {2, 4}) {
+        const QString path = m_pics + QLatin1Char('/') + design.section(QLatin1Char('.'), 0, 0)
+            + QStringLiteral("@%1x.png").arg(k);
+        QVERIFY2(fileBytes(path).startsWith("\x89PNG"), qPrintable(path));
+        const QImage variant(path);
+        QCOMPARE(variant.size(), size * k);
+        // Transparent where the design-size picture is.
+        QCOMPARE(variant.hasAlphaChannel(), designImage.hasAlphaChannel());
+        if (designImage.hasAlphaChannel()) {
+            QCOMPARE(qAlpha(variant.pixel(0, 0)), qAlpha(designImage.pixel(0, 0)));
+            QCOMPARE(qAlpha(variant.pixel(172 * k, 30 * k)), qAlpha(designImage.pixel(172, 30)));
+        }
+    }
+}
+
+// The intro's closing stage comes sharp too; its film stays at design size.
+void TestAssetGen::introClosingStageVariants()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("movie"));
+    db.setDatabaseName(m_db + QStringLiteral("/MovieTable.bdf"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QVERIFY(db.open());
+    QHash<QString, QImage> pictures;
+    QHash<QString, int> types;
+    {
+        QSqlQuery q(QStringLiteral("SELECT Name, Data, ImageType FROM MovieTable"), db);
+        while (q.next()) {
+            pictures.insert(q.value(0).toString(), QImage::fromData(q.value(1).toByteArray()));
+            types.insert(q.value(0).toString(), q.value(2).toInt());
+        }
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("movie"));
+
+    const QStringList closing{"IntroBackground", "Logo", "Logo_Alpha", "Building", "Building_Alpha",
+                              "GreenScreen", "GreenScreen_Alpha"};
+    for (const QString& name : closing)
+        for (int k : {2, 4}) {
+            const QString variant = name + QStringLiteral("@%1x").arg(k);
+            QVERIFY2(pictures.contains(variant), qPrintable(variant));
+            QCOMPARE(types.value(variant), 2);
+            QCOMPARE(pictures.value(variant).size(), pictures.value(name).size() * k);
+        }
+    int frames = 0;
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        frames += it.key().startsWith(QLatin1String("Frame_")) && !it.key().contains(QLatin1Char('@'));
+        QVERIFY2(!it.key().startsWith(QLatin1String("Frame_")) || !it.key().contains(QLatin1Char('@')),
+                 qPrintable(it.key()));
+    }
+    QCOMPARE(frames, 98);
+}
+
+void TestAssetGen::pngIsAsSmallAsItGets()
+{
+    QImage grey(40, 20, QImage::Format_RGB32);
+    QImage colour(40, 20, QImage::Format_RGB32);
+    QImage clear(40, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            grey.setPixel(x, y, qRgb(x * 6, x * 6, x * 6));
+            colour.setPixel(x, y, qRgb(x * 6, y * 12, 90));
+            clear.setPixel(x, y, qRgba(x * 6, y * 12, 90, x < 20 ? 255 : 0));
+        }
+    const QImage opaqueArgb = colour.convertToFormat(QImage::Format_ARGB32);
+    // PNG colour types: 0 grey, 2 RGB, 6 RGB with alpha; 8 bits each.
+    const struct {
+        QImage in;
+        int colourType;
+    } cases[] = {
+        {grey, 0},
+        {colour, 2},
+        {opaqueArgb, 2}, // an alpha channel without transparency is dropped
+        {clear, 6},
+    };
+    for (const auto& c : cases) {
+        const QByteArray png = encodePng(c.in);
+        QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+        QCOMPARE(int(quint8(png[24])), 8);
+        QCOMPARE(int(quint8(png[25])), c.colourType);
+        const QImage back = QImage::fromData(png, "PNG");
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), c.in.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
 void TestAssetGen::gifKeepsFewColoursExactly()
 {
     // Masks are grey ramps: all 256 levels must come back unchanged.
@@ -717,14 +879,16 @@ void TestAssetGen::refusesAMissingOutputFolderArgument()
 }
 
 // A picture drawn again for a language is kept only when it differs from
-// the English one; files compiled into the program are always written.
+// the English one, its variants with it; files compiled into the program are
+// always written.
 void TestAssetGen::translatedPicturesWhereTheWordsDiffer_data()
 {
     QTest::addColumn<bool>("sameWords");
     QTest::addColumn<QStringList>("bitmaps");
     QTest::addColumn<QStringList>("movie");
-    QTest::newRow("other words") << false << QStringList{"Sign", "Sign.de"} << QStringList{"Frame_0001", "Frame_0001.de"};
-    QTest::newRow("the same words") << true << QStringList{"Sign"} << QStringList{"Frame_0001"};
+    QTest::newRow("other words") << false << QStringList{"Sign", "Sign@2x", "Sign.de", "Sign.de@2x"}
+                                 << QStringList{"Frame_0001", "Frame_0001.de"};
+    QTest::newRow("the same words") << true << QStringList{"Sign", "Sign@2x"} << QStringList{"Frame_0001"};
 }
 
 void TestAssetGen::translatedPicturesWhereTheWordsDiffer()
@@ -737,16 +901,26 @@ void TestAssetGen::translatedPicturesWhereTheWordsDiffer()
     QImage german = english;
     if (!sameWords)
         german.setPixel(3, 2, qRgb(0, 0, 0));
+    const QImage english2x = english.scaled(english.size() * 2);
+    // The variant differs in any case: one pixel of it drawn sharper.
+    QImage german2x = german.scaled(german.size() * 2);
+    german2x.setPixel(0, 0, qRgb(1, 2, 3));
 
     AssetWriter writer;
     writer.addBitmap(QStringLiteral("Sign"), english, ImageFormat::Gif);
+    VariantSink variants(writer, 2);
+    variants.addBitmap(QStringLiteral("Sign"), english2x, ImageFormat::Gif);
     writer.addMovieFrame(QStringLiteral("Frame_0001"), english, ImageFormat::Bmp);
     writer.addFile(QStringLiteral("closeup/Image0.gif"), QByteArray("english"));
     writer.addArrowPoint(0, 0, 0, 0, QStringLiteral("P"));
     TranslationSink sink(writer, QStringLiteral("de"));
     sink.addBitmap(QStringLiteral("Sign"), german, ImageFormat::Gif);
+    TranslationSink sinkVariants(variants, QStringLiteral("de"));
+    sinkVariants.addBitmap(QStringLiteral("Sign"), german2x, ImageFormat::Gif);
     sink.addMovieFrame(QStringLiteral("Frame_0001"), german, ImageFormat::Bmp);
     sink.addFile(QStringLiteral("closeup/Image0.gif"), QByteArray("deutsch"));
+    sink.addArrowPoint(1, 0, 0, 0, QStringLiteral("Q")); // no words: dropped
+    writer.dropUntranslatedPictures(QStringLiteral("de"));
     QTemporaryDir dir;
     QString error;
     QVERIFY2(writer.write(dir.path(), dir.path(), &error), qPrintable(error));
@@ -796,11 +970,14 @@ void TestAssetGen::translationsLeaveTheEnglishPicturesAlone()
         QVERIFY2(records.value(it.key()) == it.value().data, qPrintable(it.key()));
     for (const char* lang : {"de", "es", "fr"}) {
         const QString suffix = QLatin1Char('.') + QLatin1String(lang);
-        QVERIFY2(records.contains(QStringLiteral("LowPres_Balance") + suffix), lang);
-        QVERIFY2(records.contains(QStringLiteral("HighPres_Balance") + suffix), lang);
-        QVERIFY2(!records.contains(QStringLiteral("Fan1") + suffix), lang);
-        QVERIFY2(!records.contains(QStringLiteral("HP_DialMax") + suffix), lang);
+        for (const QString& variant : {QString(), QStringLiteral("@2x"), QStringLiteral("@4x")}) {
+            QVERIFY2(records.contains(QStringLiteral("LowPres_Balance") + suffix + variant), lang);
+            QVERIFY2(records.contains(QStringLiteral("HighPres_Balance") + suffix + variant), lang);
+            QVERIFY2(!records.contains(QStringLiteral("Fan1") + suffix + variant), lang);
+            QVERIFY2(!records.contains(QStringLiteral("HP_DialMax") + suffix + variant), lang);
+        }
         QVERIFY(QFile::exists(pics + QStringLiteral("/closeup/ImageHeat") + suffix + QStringLiteral(".gif")));
+        QVERIFY(QFile::exists(pics + QStringLiteral("/closeup/ImageHeat") + suffix + QStringLiteral("@4x.png")));
     }
     QCOMPARE(fileBytes(pics + QStringLiteral("/closeup/Image3.gif")), fileBytes(m_pics + QStringLiteral("/closeup/Image3.gif")));
 }

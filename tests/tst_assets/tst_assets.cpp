@@ -91,6 +91,15 @@ QByteArray bmp32(int w, int h, const QList<quint32>& pixels, bool v5)
     return a;
 }
 
+// A BMP with an absurd header (a fuzzer's find): refused by the reader, and
+// its pixel count must not be worked out from the header.
+QByteArray absurdBmpHeader()
+{
+    return QByteArray::fromHex("424d46000000000000003e000000280000130b0000130b00000200000025000000000000"
+                               "000000010000007fffffff000008000000130b0000130bffffff0b0000250000000000"
+                               "000000ffffff00a50000005a000000");
+}
+
 // A BMP header that declares a huge picture and carries no pixels.
 QByteArray hugeBmpHeader()
 {
@@ -169,6 +178,44 @@ const std::array<QRgb, 4> kPalette{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 
                                    qRgb(10, 20, 30)};
 const QList<quint32> kAlphaPixels{0x80102030, 0xFF0000FF, 0x00000000, 0x40FFFFFF};
 
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage im(w, h, QImage::Format_RGB32);
+    im.fill(colour);
+    return im;
+}
+
+quint32 crc32(const char* data, int n)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i) {
+        c ^= quint8(data[i]);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A PNG whose (well-formed) header declares 30000 x 30000 pixels and that
+// holds only a scrap of data.
+QByteArray hugePngHeader()
+{
+    QByteArray d = png(filled(2, 2, qRgb(1, 2, 3)));
+    qToBigEndian<quint32>(30000, d.data() + 16);
+    qToBigEndian<quint32>(30000, d.data() + 20);
+    qToBigEndian<quint32>(crc32(d.constData() + 12, 17), d.data() + 29);
+    return d;
+}
+
 QByteArray randomBytes(int n, quint32 seed)
 {
     QByteArray bytes(n, Qt::Uninitialized);
@@ -229,6 +276,51 @@ private:
 
     QStringList messages() const { return m_messages->messages(); }
 
+    // A design-size picture P (4 x 3, green) with its variants P@2x (red) and
+    // P@4x (blue); pictures with some of the variants, and broken ones.
+    void writeVariantTable()
+    {
+        const QRgb green = qRgb(0, 200, 0);
+        const QByteArray design = bmp24(filled(4, 3, green));
+        const QByteArray red2 = png(filled(8, 6, qRgb(220, 0, 0)));
+        const QByteArray blue4 = png(filled(16, 12, qRgb(0, 0, 220)));
+        QByteArray cutPng = png(gradient(8, 6));
+        cutPng.truncate(cutPng.size() - 20);
+        fixture::writeImageTable(
+            m_dir.path(), QStringLiteral("VariantTable"),
+            {
+                {QStringLiteral("P"), design, 1},
+                {QStringLiteral("P@2x"), red2, 2},
+                {QStringLiteral("P@4x"), blue4, 2},
+                {QStringLiteral("Only2"), design, 1},
+                {QStringLiteral("Only2@2x"), red2, 2},
+                {QStringLiteral("Only4"), design, 1},
+                {QStringLiteral("Only4@4x"), blue4, 2},
+                {QStringLiteral("Plain"), gif(4, 3, kPalette, -1, QList<int>(12, 1)), 0},
+                {QStringLiteral("Gif"), design, 1},
+                {QStringLiteral("Gif@2x"), gif(8, 6, kPalette, -1, QList<int>(48, 0)), 0},
+                {QStringLiteral("Garbage"), design, 1},
+                {QStringLiteral("Garbage@2x"), randomBytes(300, 9), 2},
+                {QStringLiteral("Type7"), design, 1},
+                {QStringLiteral("Type7@2x"), red2, 7},
+                {QStringLiteral("PngAsGif"), design, 1},
+                {QStringLiteral("PngAsGif@2x"), red2, 0},
+                {QStringLiteral("WrongSize"), design, 1},
+                {QStringLiteral("WrongSize@2x"), png(filled(6, 6, qRgb(220, 0, 0))), 2},
+                {QStringLiteral("Cut"), design, 1},
+                {QStringLiteral("Cut@2x"), cutPng, 2},
+                {QStringLiteral("Huge"), design, 1},
+                {QStringLiteral("Huge@2x"), hugePngHeader(), 2},
+                {QStringLiteral("NoData"), design, 1},
+                {QStringLiteral("NoData@2x"), QByteArray(), 2},
+                {QStringLiteral("NullType"), design, 1},
+                {QStringLiteral("NullType@2x"), red2, QVariant()},
+                {QStringLiteral("NoDesign@2x"), red2, 2},
+                {QStringLiteral("BrokenDesign"), randomBytes(200, 3), 1},
+                {QStringLiteral("BrokenDesign@2x"), red2, 2},
+            });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -263,7 +355,9 @@ private slots:
                 {QStringLiteral("HugeBmp"), hugeBmpHeader(), 1},
                 {QStringLiteral("HugeGif"), hugeGif, 0},
                 {QStringLiteral("NoData"), QByteArray(), 1},
+                {QStringLiteral("AbsurdBmp"), absurdBmpHeader(), 1},
             });
+        writeVariantTable();
     }
 
     void init() { m_messages = std::make_unique<TMessageRecorder>(); }
@@ -398,6 +492,7 @@ private slots:
         QTest::newRow("30000x30000 BMP header") << "HugeBmp";
         QTest::newRow("30000x30000 GIF header") << "HugeGif";
         QTest::newRow("no data") << "NoData";
+        QTest::newRow("BMP header of 2^31 rows") << "AbsurdBmp";
     }
     void undecodableDataGivesMessageAndNull()
     {
@@ -536,6 +631,137 @@ private slots:
         const TBitmap32 white = solid(2, 2, 0xFFFFFFFF);
         ApplyAlphaMask(nullptr, &white);
         QCOMPARE(messages(), QStringList{QStringLiteral("Empty BMP")});
+    }
+
+    // ---- sharper variants ------------------------------------------------
+
+    void variantForDeviceScale_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("deviceScale");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("resolution");
+        const QRgb green = qRgb(0, 200, 0), red = qRgb(220, 0, 0), blue = qRgb(0, 0, 220);
+        // Scale factor x device pixel ratio: 800 x 600; 1024 x 768; 1920 x 1080;
+        // 800 x 600 at 200 %; 3840 x 2160; 3840 x 2160 seen at 200 % by a 7680 x 4320 screen.
+        QTest::newRow("1") << "P" << 1.0 << green << QSize(4, 3) << 1.0;
+        QTest::newRow("1.28") << "P" << 1.28 << red << QSize(5, 4) << 1.28;
+        // A variant only a little larger than needed is left for drawing to average.
+        QTest::newRow("1.8") << "P" << 1.8 << red << QSize(8, 6) << 2.0;
+        QTest::newRow("2") << "P" << 2.0 << red << QSize(8, 6) << 2.0;
+        QTest::newRow("2.5") << "P" << 2.5 << blue << QSize(10, 8) << 2.5;
+        QTest::newRow("3.6") << "P" << 3.6 << blue << QSize(16, 12) << 4.0;
+        QTest::newRow("7.2") << "P" << 7.2 << blue << QSize(16, 12) << 4.0;
+        QTest::newRow("smaller than design") << "P" << 0.8 << green << QSize(4, 3) << 1.0;
+        // What a table lacks: a larger variant, then a smaller one, then the design size.
+        QTest::newRow("4x missing, 3.6") << "Only2" << 3.6 << red << QSize(8, 6) << 2.0;
+        QTest::newRow("2x missing, 1.8") << "Only4" << 1.8 << blue << QSize(7, 5) << 1.8;
+        QTest::newRow("no variants, 1.8") << "Plain" << 1.8 << kPalette[1] << QSize(4, 3) << 1.0;
+        QTest::newRow("no variants, 3.6") << "Plain" << 3.6 << kPalette[1] << QSize(4, 3) << 1.0;
+        QTest::newRow("GIF variant") << "Gif" << 2.0 << kPalette[0] << QSize(8, 6) << 2.0;
+    }
+    void variantForDeviceScale()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, deviceScale);
+        QFETCH(QRgb, colour);
+        QFETCH(QSize, size);
+        QFETCH(double, resolution);
+        TEasyTable t(&m_db, QStringLiteral("VariantTable"));
+        const std::unique_ptr<TBitmap32> b = LoadNamedBitmap(&t, name, deviceScale);
+        QVERIFY(b);
+        QCOMPARE(QSize(b->Width(), b->Height()), size);
+        QCOMPARE(b->Resolution(), resolution);
+        QCOMPARE(b->DesignSize(), QSize(4, 3));
+        for (int y = 0; y < b->Height(); ++y)
+            for (int x = 0; x < b->Width(); ++x)
+                QCOMPARE(b->Pixel(x, y), TColor32(colour) | 0xFF000000u);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!t.Active());
+        QVERIFY(!t.Filtered());
+    }
+
+    // A variant that cannot be used is passed over without a word: the
+    // design-size picture still shows, only less sharp.
+    void brokenVariantFallsBackToDesignSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"Garbage", "Type7", "PngAsGif", "WrongSize", "Cut", "Huge", "NoData", "NullType"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void brokenVariantFallsBackToDesignSize()
+    {
+        QFETCH(QString, name);
+        TEasyTable t(&m_db, QStringLiteral("VariantTable"));
+        t.Open();
+        const std::unique_ptr<TBitmap32> b = LoadNamedBitmap(&t, name, 2.0);
+        QVERIFY(b);
+        QCOMPARE(QSize(b->Width(), b->Height()), QSize(4, 3));
+        QCOMPARE(b->Resolution(), 1.0);
+        QCOMPARE(b->Pixel(2, 1), TColor32(qRgb(0, 200, 0)) | 0xFF000000u);
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+        QVERIFY(t.Active());
+        QVERIFY(!t.Filtered());
+    }
+
+    // The design-size record says whether there is a picture and how big it
+    // is; without it no variant is shown, and the loader says why.
+    void variantNeedsItsDesignRecord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "NoDesign" << "Bitmap NoDesign not in VariantTable";
+        QTest::newRow("broken") << "BrokenDesign" << "Bitmap BrokenDesign in VariantTable could not be decoded";
+    }
+    void variantNeedsItsDesignRecord()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        TEasyTable t(&m_db, QStringLiteral("VariantTable"));
+        QVERIFY(!LoadNamedBitmap(&t, name, 2.0));
+        QCOMPARE(messages(), QStringList{message});
+        QVERIFY(!t.Active());
+    }
+
+    void variantResolution_data()
+    {
+        QTest::addColumn<double>("deviceScale");
+        QTest::addColumn<int>("resolution");
+        QTest::newRow("0.5") << 0.5 << 1;
+        QTest::newRow("1") << 1.0 << 1;
+        QTest::newRow("a hair above 1") << 1.00001 << 1;
+        QTest::newRow("1.01") << 1.01 << 2;
+        QTest::newRow("2") << 2.0 << 2;
+        QTest::newRow("a hair above 2") << 2.00001 << 2;
+        QTest::newRow("2.5") << 2.5 << 4;
+        QTest::newRow("4") << 4.0 << 4;
+        QTest::newRow("9") << 9.0 << 4;
+        QTest::newRow("not a number") << std::nan("") << 1;
+    }
+    void variantResolution()
+    {
+        QFETCH(double, deviceScale);
+        QFETCH(int, resolution);
+        QCOMPARE(VariantResolutionFor(deviceScale), resolution);
+    }
+
+    // A sharper picture takes the place its design size gives it.
+    void layersPlaceVariantsByDesignSize()
+    {
+        TImage32 image;
+        TBitmap32 sharp = solid(20, 10, 0xFF336699);
+        sharp.SetResolution(2.0);
+        QCOMPARE(sharp.DesignSize(), QSize(10, 5));
+        TMultiBitmapLayer* l = CreateMultiBitmapLayer(&image.Layers(), 3, 4, &sharp, 1.5f);
+        QVERIFY2(l->Location() == rectF(4.5f, 6, 19.5f, 13.5f), qPrintable(locationText(l->Location())));
+        auto* list = new TBitmapLayerList(&image.Layers(), 3, 4, &sharp, 1.5f);
+        QVERIFY2(list->Location() == rectF(4.5f, 6, 19.5f, 13.5f), qPrintable(locationText(list->Location())));
+        list->AddChildAt(&sharp, 255, false, 10, 10);
+        QVERIFY(list->Children(0)->Location() == rectF(15, 15, 30, 22.5f));
+        // Stored and selected, it keeps its resolution.
+        QCOMPARE(list->Children(0)->Bitmap().Resolution(), 2.0);
+        QCOMPARE(list->Children(0)->Bitmap().Width(), 20);
     }
 
     // ---- TMultiBitmapLayer and CreateMultiBitmapLayer ---------------------

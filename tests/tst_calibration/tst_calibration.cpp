@@ -340,11 +340,14 @@ void TestCalibration::windowSize_data()
     QTest::addColumn<int>("ppi");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("image");
+    QTest::addColumn<double>("dpr");
     // 23 + 472 wide; 120 + 352 + 89 + 31 (47 / 1.5) high.
-    QTest::newRow("800 x 600") << 800 << 600 << 96 << QSize(495, 592) << QRect(9, 9, 472, 352);
-    QTest::newRow("800 x 600 at 120 ppi") << 800 << 600 << 120 << QSize(495, 592) << QRect(9, 9, 472, 352);
+    QTest::newRow("800 x 600") << 800 << 600 << 96 << QSize(495, 592) << QRect(9, 9, 472, 352) << 1.0;
+    QTest::newRow("800 x 600 at 120 ppi") << 800 << 600 << 120 << QSize(495, 592) << QRect(9, 9, 472, 352) << 1.0;
     // [29.44] + 604 wide; [153.6] + 451 + 114 + 31 high.
-    QTest::newRow("1024 x 768") << 1024 << 768 << 96 << QSize(633, 750) << QRect(12, 12, 604, 451);
+    QTest::newRow("1024 x 768") << 1024 << 768 << 96 << QSize(633, 750) << QRect(12, 12, 604, 451) << 1.0;
+    // The same place at 200 %, with the pictures and the logo twice as sharp.
+    QTest::newRow("800 x 600 at 200 %") << 800 << 600 << 96 << QSize(495, 592) << QRect(9, 9, 472, 352) << 2.0;
 }
 
 void TestCalibration::windowSize()
@@ -354,13 +357,19 @@ void TestCalibration::windowSize()
     QFETCH(int, ppi);
     QFETCH(QSize, size);
     QFETCH(QRect, image);
-    TScreen::SetMetrics(screenWidth, screenHeight, ppi);
+    QFETCH(double, dpr);
+    TScreen::SetMetrics(screenWidth, screenHeight, ppi, dpr);
     Windows w(ScaleFactorForScreen());
     for (TCalibrationForm* f : {static_cast<TCalibrationForm*>(w.low.get()), static_cast<TCalibrationForm*>(w.high.get())}) {
         QCOMPARE(f->size(), size);
         QCOMPARE(f->MainImage->geometry(), image);
         // The logo keeps its own size.
         QCOMPARE(f->Image1->size(), QSize(207, 47));
+        QCOMPARE(f->Image1->pixmap().devicePixelRatio(), dpr);
+        // The schematic has at least as many pixels as the screen shows of it.
+        const float scale = ScaleFactorForScreen();
+        QVERIFY(f->FBackground->Bitmap().Resolution() >= scale * dpr - 1e-3);
+        QCOMPARE(f->FBackground->Location(), (TFloatRect{0, 0, float(472.0 * scale), float(352.0 * scale)}));
     }
 }
 

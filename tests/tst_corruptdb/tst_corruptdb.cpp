@@ -16,6 +16,7 @@
 #include "UnitZoomDif.h"
 
 #include "UnitArrow.h"
+#include "UnitRoomLayer.h"
 #include "gr32/GR32.h"
 #include "table/EasyTable.h"
 #include "vcl/Messages.h"
@@ -105,6 +106,33 @@ bool IsKnownMessage(const QString& m)
         if (re.match(m).hasMatch())
             return true;
     return false;
+}
+
+// The three generated tables, copied into a new folder dir.
+bool CopyGeneratedDatabase(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    for (const QString& t : kTables)
+        if (!QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
+                         dir + QLatin1Char('/') + t + QStringLiteral(".bdf")))
+            return false;
+    return true;
+}
+
+// The program, copied into tmp beside its broken DataBase/, started on the
+// given platform and told to quit soon after it shows its window.
+bool StartProgramBeside(QProcess& p, const QTemporaryDir& tmp, const QString& platform)
+{
+    const QString program = tmp.filePath(QStringLiteral("corvair"));
+    if (!QFile::copy(BinDir() + QStringLiteral("/corvair"), program))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    return p.waitForStarted();
 }
 
 QString RunSql(const QString& path, const QStringList& statements)
@@ -294,6 +322,58 @@ bool ApplyFault(const QString& table, const QString& path, const QString& fault,
     return true;
 }
 
+// A PNG whose header says 30000 x 30000 pixels, with a correct checksum.
+QByteArray HugePng()
+{
+    QByteArray header;
+    auto put32 = [](QByteArray& d, quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        d.append(b, 4);
+    };
+    header.append("IHDR");
+    put32(header, 30000);
+    put32(header, 30000);
+    header.append("\x08\x02\x00\x00\x00", 5);
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : header) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    QByteArray d("\x89PNG\r\n\x1a\n", 8);
+    put32(d, 13);
+    d.append(header);
+    put32(d, ~crc);
+    d.append(QByteArray::fromHex("0000000049444154789c6300000000010001000000000049454e44ae426082"));
+    return d;
+}
+
+// Breaks every sharper variant (Name@2x, Name@4x) of an image table.
+QStringList VariantFault(const QString& t, const QString& fault)
+{
+    const QString variants = QStringLiteral("Name LIKE '%@%x'");
+    if (fault == QLatin1String("noise"))
+        return {QStringLiteral("UPDATE %1 SET Data = randomblob(300) WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("NULL data"))
+        return {QStringLiteral("UPDATE %1 SET Data = NULL WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("unknown type"))
+        return {QStringLiteral("UPDATE %1 SET ImageType = 9 WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("type of another format"))
+        return {QStringLiteral("UPDATE %1 SET ImageType = 1 WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("cut short"))
+        return {QStringLiteral("UPDATE %1 SET Data = substr(Data, 1, length(Data) / 2) WHERE %2").arg(t, variants)};
+    if (fault == QLatin1String("30000 x 30000 header"))
+        return {QStringLiteral("UPDATE %1 SET Data = %2 WHERE %3").arg(t, Hex(HugePng()), variants)};
+    if (fault == QLatin1String("wrong size"))  // the @2x and @4x pictures swapped
+        return {QStringLiteral("UPDATE %1 SET Name = replace(Name, '@2x', '@tmp') WHERE Name LIKE '%@2x'").arg(t),
+                QStringLiteral("UPDATE %1 SET Name = replace(Name, '@4x', '@2x') WHERE Name LIKE '%@4x'").arg(t),
+                QStringLiteral("UPDATE %1 SET Name = replace(Name, '@tmp', '@4x') WHERE Name LIKE '%@tmp'").arg(t)};
+    if (fault == QLatin1String("missing"))
+        return {QStringLiteral("DELETE FROM %1 WHERE %2").arg(t, variants)};
+    return {};
+}
+
 double ParseReadout(const QString& text, bool& ok)
 {
     const QString t = text.trimmed();
@@ -469,6 +549,9 @@ private slots:
         f.FanTimer->stop();
     }
 
+    void brokenVariants_data();
+    void brokenVariants();
+
     void brokenTable_data()
     {
         QTest::addColumn<QString>("table");
@@ -522,10 +605,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
         const QString dir = tmp.filePath(QStringLiteral("DataBase"));
-        QVERIFY(QDir().mkpath(dir));
-        for (const QString& t : kTables)
-            QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
-                                dir + QLatin1Char('/') + t + QStringLiteral(".bdf")));
+        QVERIFY(CopyGeneratedDatabase(dir));
         const QString path = dir + QLatin1Char('/') + table + QStringLiteral(".bdf");
         QString error;
         QVERIFY2(ApplyFault(table, path, fault, error), qPrintable(fault));
@@ -558,15 +638,8 @@ private slots:
         QCOMPARE(LowPresFrm, nullptr);
 
         // ---- the program itself on the same folder
-        const QString program = tmp.filePath(QStringLiteral("corvair"));
-        QVERIFY(QFile::copy(BinDir() + QStringLiteral("/corvair"), program));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForStarted());
+        QVERIFY(StartProgramBeside(p, tmp, QStringLiteral("offscreen")));
         // A guard against a hang only, far beyond any run.
         QVERIFY2(p.waitForFinished(600000), "the program did not end");
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
@@ -589,6 +662,69 @@ private slots:
                      qPrintable(t));
     }
 };
+
+// The sharper pictures are an extra: whatever is wrong with them, the
+// windows are built from the design-size pictures, in their places, without
+// a word, and the program runs on a screen that wants them.
+void TstCorruptDb::brokenVariants_data()
+{
+    QTest::addColumn<QString>("fault");
+    for (const char* fault : {"noise", "NULL data", "unknown type", "type of another format", "cut short",
+                              "30000 x 30000 header", "wrong size", "missing"})
+        QTest::newRow(fault) << QString::fromLatin1(fault);
+}
+
+void TstCorruptDb::brokenVariants()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString dir = tmp.filePath(QStringLiteral("DataBase"));
+    QVERIFY(CopyGeneratedDatabase(dir));
+    for (const QString& t : {kBitmap, kMovie}) {
+        const QString error = RunSql(dir + QLatin1Char('/') + t + QStringLiteral(".bdf"), VariantFault(t, fault));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // ---- in-process, at scale 2: the scene and the walkthroughs want @2x
+    TScreen::SetMetrics(1600, 1200, 96);
+    TMessageRecorder recorder;
+    TLowPresFrm::SetDatabaseDirectory(dir);
+    {
+        TLowPresFrm f;
+        TLowCaliFrm low(f.ScaleFactor, f.EasyImages.get());
+        THighCaliFrm high(f.ScaleFactor, f.EasyImages.get());
+        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+        f.ControlLoopTimer->stop();
+        PlayIntro(new TMovieFrm(f.EasyCorvAirData.get(), &f));
+        Exercise(f, low, high);
+        f.ArrowTimer->stop();
+        f.FanTimer->stop();
+        const TBitmap32& room = f.LeftRoom->Bitmap();
+        QCOMPARE(room.Resolution(), 1.0);
+        QCOMPARE(QSize(room.Width(), room.Height()), QSize(162, 168));
+        QCOMPARE(f.LeftRoom->Location(), (TFloatRect{148, 424, 472, 760}));
+        QCOMPARE(f.LowPresDuct->Bitmap().Resolution(), 1.0);
+    }
+    TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+    TScreen::SetMetrics(800, 600, 96);
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().join(QLatin1Char('\n'))));
+
+    // ---- the program itself on a 3200 x 2400 screen at 200 %
+    const QString screen = tmp.filePath(QStringLiteral("screen.json"));
+    {
+        QFile f(screen);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+    }
+    QProcess p;
+    QVERIFY(StartProgramBeside(p, tmp, QStringLiteral("offscreen:configfile=") + screen));
+    // A guard against a hang (a message box waiting for a click) only.
+    QVERIFY2(p.waitForFinished(600000), "the program did not end");
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(err));
+}
 
 QTEST_MAIN(TstCorruptDb)
 #include "tst_corruptdb.moc"

@@ -37,7 +37,7 @@ QImage ContactSheet(TEasyDatabase& database)
         const int x = Gap + ((n - 1) % Columns) * (ThumbW + Gap);
         const int y = Gap + ((n - 1) / Columns) * (ThumbH + Label + Gap);
         p.drawText(x, y + 12, TMovieFrm::FrameName(n));
-        if (auto frame = LoadLocalizedBitmap(&table, TMovieFrm::FrameName(n)))
+        if (auto frame = LoadNamedBitmap(&table, LocalizedBitmapName(&table, TMovieFrm::FrameName(n))))
             p.drawImage(QRect(x, y + Label, ThumbW, ThumbH), frame->Image());
     }
     return sheet;

@@ -10,6 +10,7 @@
 #include "vcl/Screen.h"
 
 #include "../common/AssetFixture.h"
+#include "../common/Sharpness.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -103,6 +104,7 @@ private slots:
     void missingTable();
     void generatedIntroFitsItsWindow();
     void closingPictureCoversTheStage();
+    void closingStageSharpAtDevicePixelRatio2();
 
 private:
     // A window on the fixture table in m_dir.
@@ -583,6 +585,47 @@ void TestIntro::closingPictureCoversTheStage()
     const QPoint middle(target.Width() / 2, target.Height() / 2);
     const QPoint at = w.GreenTarget()->Location().toQRectF().topLeft().toPoint() + middle;
     QCOMPARE(closing.pixel(at) | 0xFF000000u, target.Pixel(middle.x(), middle.y()) | 0xFF000000u);
+    QCOMPARE(m_messages->messages(), QStringList());
+}
+
+// At 200 % the window keeps its design size; the background, the logo, the
+// building and the target are the pictures drawn at twice the size, in
+// their design places, while the film stays at its own size.
+void TestIntro::closingStageSharpAtDevicePixelRatio2()
+{
+    TScreen::SetMetrics(1024, 768, 96, 2.0);
+    m_db->SetDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
+    TMovieFrm& w = *create();
+    QCOMPARE(w.size(), QSize(792, 500));
+    QCOMPARE(w.MainImage->Bitmap().Resolution(), 2.0);
+    QCOMPARE(w.FFrameLayer->Bitmap().Resolution(), 1.0);
+    tickToClosing(w);
+    for (int i = 0; i < 30; ++i)
+        w.MovieTimerTimer();  // faded in
+    const struct {
+        TMultiBitmapLayer* layer;
+        QPointF origin;
+    } pictures[] = {
+        {w.FLogoList->Children(0), QPointF(300, 10)},
+        {w.FLogoList->Children(1), QPointF(80, 68)},
+        {w.GreenTarget(), QPointF(263, 334)},
+    };
+    for (const auto& p : pictures) {
+        // Twice as many pixels over the same place.
+        const TBitmap32& b = p.layer->Bitmap();
+        QCOMPARE(b.Resolution(), 2.0);
+        QCOMPARE(p.layer->Location().toQRectF(), QRectF(p.origin, QSizeF(b.Width() / 2.0, b.Height() / 2.0)));
+    }
+    w.GreenTarget()->SetVisible(true);
+    const QImage shot = w.MainImage->Snapshot();
+    QCOMPARE(shot.size(), w.MainImage->size() * 2);
+    for (const auto& p : pictures) {
+        const QRect place = p.layer->Location().toQRectF().toRect().intersected(w.MainImage->rect().adjusted(0, 0, -1, -1));
+        const double share = fixture::ShareOfEdgesWithinImagePixels(shot, place);
+        QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
+    }
+    // The header of the background, with its text.
+    QVERIFY(fixture::ShareOfEdgesWithinImagePixels(shot, QRect(16, 10, 280, 50)) > 0.1);
     QCOMPARE(m_messages->messages(), QStringList());
 }
 

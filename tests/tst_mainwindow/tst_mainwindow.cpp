@@ -5,6 +5,7 @@
 // units. Timer ticks are run by calling the handlers.
 
 #include "../common/AssetFixture.h"
+#include "../common/Sharpness.h"
 
 #include "HelpViewer.h"
 #include "TrendsWindow.h"
@@ -39,6 +40,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -195,9 +197,9 @@ class TstMainWindow : public QObject {
 
     QStringList m_messages; // recorded while the last window was built
 
-    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96)
+    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0)
     {
-        TScreen::SetMetrics(width, height, ppi);
+        TScreen::SetMetrics(width, height, ppi, dpr);
         TMessageRecorder recorder;
         auto f = std::make_unique<TLowPresFrm>();
         StopTimers(*f);
@@ -303,6 +305,120 @@ private slots:
         QCOMPARE(f->font().pixelSize(), s.px(13));
         QCOMPARE(f->BtnHotColdLeft->font().pixelSize(), s.px(20));
         QVERIFY(f->BtnHotColdLeft->font().bold());
+    }
+
+    // At 200 % the scene is composed in device pixels from the sharper
+    // pictures: many of the edges of the duct, the fan, the walls and the
+    // loads fall inside an image pixel. With only design-size pictures it
+    // still builds, in the same places, without a message, only doubled.
+    void sceneAtDevicePixelRatio2_data()
+    {
+        QTest::addColumn<bool>("variants");
+        QTest::newRow("generated database") << true;
+        QTest::newRow("design-size pictures only") << false;
+    }
+    void sceneAtDevicePixelRatio2()
+    {
+        QFETCH(bool, variants);
+        QTemporaryDir dir;
+        for (const char* table : {"BitmapTable.bdf", "ArrowTable_800x600.bdf"})
+            QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + QLatin1String(table),
+                                dir.filePath(QLatin1String(table))));
+        if (!variants)
+            fixture::writeDatabase(dir.filePath(QStringLiteral("BitmapTable.bdf")), [](QSqlDatabase& db) {
+                fixture::exec(db, QStringLiteral("DELETE FROM BitmapTable WHERE Name LIKE '%@%'"));
+            });
+        TLowPresFrm::SetDatabaseDirectory(dir.path());
+        auto f = make(800, 600, 96, 2.0);
+        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(f->ScaleFactor, 1.0f);
+        for (TAirFlowLayer* arrow : f->AirFlowLayers)
+            arrow->SetVisible(false);
+        f->LeftRoom->SetLoad(2);
+        f->Mid1Room->SetLoad(3);
+        const QImage shot = f->MainImage->Snapshot();
+        QCOMPARE(shot.size(), f->MainImage->size() * 2);
+
+        // Same places as at 100 %.
+        QCOMPARE(f->LeftRoom->Location(), (TFloatRect{74, 212, 236, 380}));
+        QCOMPARE(f->LowPresDuct->Location(), (TFloatRect{45, 26, 724, 224}));
+        QCOMPARE(f->LeftRoom->HotOverlays()[0]->Location(), (TFloatRect{74, 212, 236, 380}));
+
+        // The duct picture with its fan and diffusers; the rooms with their walls and loads.
+        for (const QRect& area : {QRect(45, 26, 679, 198), QRect(74, 212, 648, 167)}) {
+            const double share = fixture::ShareOfEdgesWithinImagePixels(shot, area);
+            if (variants)
+                QVERIFY2(share > 0.1, qPrintable(QString::number(share)));
+            else
+                QCOMPARE(share, 0.0);
+        }
+    }
+
+    // From a scale factor of 1.5 on a screen without a device pixel ratio of
+    // its own, the radio buttons, the slider's handle and the spin buttons'
+    // arrows grow with the window, as on the 800 x 600 design.
+    void controlsInProportion_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("800x600") << 800 << 600 << 1.0 << 1.0;
+        QTest::newRow("1024x768") << 1024 << 768 << 1.0 << 1.0;
+        QTest::newRow("1600x1200") << 1600 << 1200 << 1.0 << 2.0;
+        QTest::newRow("3840x2160") << 3840 << 2160 << 1.0 << 3.6;
+        // At 200 % the platform draws the controls twice as large already.
+        QTest::newRow("3840x2160 at 200 %") << 1920 << 1080 << 2.0 << 1.0;
+    }
+    void controlsInProportion()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, dpr);
+        QFETCH(double, factor);
+        auto f = make(width, height, 96, dpr);
+        const QStyle* plain = QApplication::style();
+        const struct {
+            QStyle::PixelMetric metric;
+            QWidget* widget;
+        } sizes[] = {
+            {QStyle::PM_ExclusiveIndicatorWidth, f->RadioImperial},
+            {QStyle::PM_ExclusiveIndicatorHeight, f->RadioMetric},
+            {QStyle::PM_SliderLength, f->TrackBarAniSpd},
+            {QStyle::PM_SliderThickness, f->TrackBarAniSpd},
+            {QStyle::PM_IndicatorWidth, f->GroupBox1},
+            {QStyle::PM_ScrollBarExtent, f->MainImage},
+        };
+        for (const auto& s : sizes)
+            QCOMPARE(s.widget->style()->pixelMetric(s.metric, nullptr, s.widget),
+                     int(std::lround(plain->pixelMetric(s.metric) * factor)));
+        // The radio button still fits its place.
+        QVERIFY(f->RadioImperial->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, f->RadioImperial)
+                <= f->RadioImperial->height());
+
+        // The up arrow of a spin button (7 pixels wide in the design), by its dark pixels.
+        QToolButton* up = f->SpinBtnLeft->UpButton();
+        const QImage arrow = up->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x)
+                if (qGray(arrow.pixel(x, y)) < 160)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() >= int(5 * factor) && ink.width() <= int(8 * factor) + 2,
+                 qPrintable(QStringLiteral("arrow %1 wide in a button %2 wide").arg(ink.width()).arg(up->width())));
+    }
+
+    // The logo keeps its 207 x 47 at 200 %, drawn from the picture twice its size.
+    void logoSharpAtDevicePixelRatio2()
+    {
+        auto f = make(800, 600, 96, 2.0);
+        const QPixmap logo = f->Image1->pixmap();
+        QCOMPARE(logo.devicePixelRatio(), 2.0);
+        QCOMPARE(logo.size(), QSize(414, 94));
+        QCOMPARE(f->Image1->size(), QSize(207, 47));
+        QCOMPARE(f->size(), QSize(747, 584));
     }
 
     void designTextsAndSettings()

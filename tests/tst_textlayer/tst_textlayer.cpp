@@ -62,6 +62,7 @@ private slots:
     void drawnWhiteWithoutSoftEdges();
     void trailingQuoteIsDrawn();
     void positionIgnoresLocation();
+    void drawnAtDeviceResolution();
     void noLabelsDrawNothing();
     void freeingReleasesLabelsAndText();
 };
@@ -192,6 +193,44 @@ void TestTextLayer::positionIgnoresLocation()
     // A later partial repaint over the label redraws it too.
     s.image.Invalidate(QRectF(0, 0, 200, 200));
     QCOMPARE(inkOf(s.image.Snapshot()).count, ink.count);
+}
+
+// At 200 % the figures are set in a font twice the size at twice the
+// position, not drawn small and doubled; a change repaints all of them.
+void TestTextLayer::drawnAtDeviceResolution()
+{
+    const QString text = QStringLiteral("0.32\" 60 Pa");
+    Ink single;
+    {
+        Scene s;
+        s.image.resize(300, 100);
+        s.layer(0, 0, 300, 100)->AddLabel(30, 20, text);
+        single = inkOf(s.image.Snapshot());
+    }
+    TScreen::SetMetrics(800, 600, 96, 2.0);
+    Scene s;
+    s.image.resize(300, 100);
+    TTextLayer* layer = s.layer(0, 0, 300, 100);
+    layer->AddLabel(30, 20, text);
+    const QImage shot = s.image.Snapshot();
+    const Ink twice = inkOf(shot);
+    QCOMPARE(shot.size(), QSize(600, 200));
+    QCOMPARE(twice.other, 0);
+    QVERIFY2(std::abs(twice.box.left() - 2 * single.box.left()) <= 2, qPrintable(QString::number(twice.box.left())));
+    QVERIFY2(std::abs(twice.box.height() - 2 * single.box.height()) <= 2, qPrintable(QString::number(twice.box.height())));
+    QVERIFY2(std::abs(twice.box.width() - 2 * single.box.width()) <= 6, qPrintable(QString::number(twice.box.width())));
+    // Not pixel-doubled: some 2 x 2 cells of the grid are part ink, part not.
+    int mixed = 0;
+    for (int y = 0; y + 1 < shot.height(); y += 2)
+        for (int x = 0; x + 1 < shot.width(); x += 2) {
+            const QRgb c = shot.pixel(x, y);
+            mixed += shot.pixel(x + 1, y) != c || shot.pixel(x, y + 1) != c || shot.pixel(x + 1, y + 1) != c;
+        }
+    QVERIFY2(mixed > 10, qPrintable(QString::number(mixed)));
+    // Everything drawn lies inside what the layer repaints.
+    const QRectF inkArea(twice.box.left() / 2.0, twice.box.top() / 2.0, twice.box.width() / 2.0,
+                         twice.box.height() / 2.0);
+    QVERIFY(layer->PaintBounds().contains(inkArea));
 }
 
 void TestTextLayer::noLabelsDrawNothing()

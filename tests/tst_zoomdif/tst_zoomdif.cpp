@@ -141,6 +141,25 @@ private slots:
         }
     }
 
+    // At 200 % the stored pictures are the close-up pictures drawn at twice
+    // the size, shown in the design-size place.
+    void picturesAtDevicePixelRatio2()
+    {
+        w.reset();
+        TScreen::SetMetrics(800, 600, 96, 2.0);
+        w = std::make_unique<TVSDFrm>();
+        for (int i = 0; i < TVSDFrm::PictureCount; ++i) {
+            const QPixmap picture = w->StoredPicture(i);
+            QCOMPARE(picture.devicePixelRatio(), 2.0);
+            QCOMPARE(picture.size(), QSize(690, 380));
+            QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(345, 190));
+        }
+        QTest::mouseClick(w->CheckManual, Qt::LeftButton);
+        w->SpinDiscOpening->setValue(60);
+        QCOMPARE(w->ImageDiff->size(), QSize(345, 190));
+        QCOMPARE(w->ImageDiff->pixmap().toImage(), w->StoredPicture(3).toImage());
+    }
+
     void creationState()
     {
         QCOMPARE(w->SpinDiscOpening->value(), 30);

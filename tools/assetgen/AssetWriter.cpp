@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,56 +34,57 @@ void AssetWriter::addImage(QVector<ImageRecord>& table, QSet<QString>& names, co
         fail(QStringLiteral("%1: picture %2 drawn twice").arg(tableName, name));
         return;
     }
-    const QByteArray data = encode(tableName, name, image, format);
-    if (data.isEmpty())
+    if (image.isNull()) {
+        fail(QStringLiteral("%1: picture %2 is empty").arg(tableName, name));
         return;
+    }
+    QByteArray data;
+    if (format == ImageFormat::Gif) {
+        QString why;
+        data = encodeGif(image, {}, &why);
+        if (data.isEmpty()) {
+            fail(QStringLiteral("%1: picture %2: %3").arg(tableName, name, why));
+            return;
+        }
+    } else if (format == ImageFormat::Png) {
+        data = encodePng(image);
+    } else {
+        data = encodeBmp(image);
+    }
     names.insert(name);
     table.push_back({name, data, int(format)});
 }
 
-QByteArray AssetWriter::encode(const QString& tableName, const QString& name, const QImage& image,
-                               ImageFormat format)
+void AssetWriter::dropUntranslated(QVector<ImageRecord>& table, QSet<QString>& names, const QString& language)
 {
-    if (image.isNull()) {
-        fail(QStringLiteral("%1: picture %2 is empty").arg(tableName, name));
-        return {};
+    QHash<QString, const ImageRecord*> byName;
+    for (const ImageRecord& r : table)
+        byName.insert(r.name, &r);
+    QSet<QString> dropped;
+    const QString suffix = QLatin1Char('.') + language;
+    for (const ImageRecord& r : table) {
+        if (!r.name.endsWith(suffix))
+            continue;
+        const ImageRecord* english = byName.value(r.name.chopped(suffix.size()));
+        if (!english || english->data != r.data || english->type != r.type)
+            continue;
+        dropped.insert(r.name);
     }
-    if (format == ImageFormat::Bmp)
-        return encodeBmp(image);
-    QString why;
-    const QByteArray data = encodeGif(image, {}, &why);
-    if (data.isEmpty())
-        fail(QStringLiteral("%1: picture %2: %3").arg(tableName, name, why));
-    return data;
+    // The picture and its variants ("Name.de@2x") go together.
+    const auto isDropped = [&dropped](const QString& name) {
+        const qsizetype at = name.indexOf(QLatin1Char('@'));
+        return dropped.contains(at < 0 ? name : name.left(at));
+    };
+    table.erase(std::remove_if(table.begin(), table.end(), [&](const ImageRecord& r) { return isDropped(r.name); }),
+                table.end());
+    for (auto it = names.begin(); it != names.end();)
+        it = isDropped(*it) ? names.erase(it) : std::next(it);
 }
 
-bool AssetWriter::addTranslation(QVector<ImageRecord>& table, QSet<QString>& names, const QString& tableName,
-                                 const QString& name, const QString& original, const QImage& image,
-                                 ImageFormat format)
+void AssetWriter::dropUntranslatedPictures(const QString& language)
 {
-    const auto english = std::find_if(table.cbegin(), table.cend(),
-                                       [&](const ImageRecord& r) { return r.name == original; });
-    if (english == table.cend()) {
-        fail(QStringLiteral("%1: picture %2 has no English original %3").arg(tableName, name, original));
-        return false;
-    }
-    const QByteArray data = encode(tableName, name, image, format);
-    if (data.isEmpty() || (data == english->data && english->type == int(format)))
-        return false;
-    addImage(table, names, tableName, name, image, format);
-    return true;
-}
-
-bool AssetWriter::addTranslatedBitmap(const QString& name, const QString& original, const QImage& image,
-                                      ImageFormat format)
-{
-    return addTranslation(m_bitmaps, m_bitmapNames, QStringLiteral("BitmapTable"), name, original, image, format);
-}
-
-bool AssetWriter::addTranslatedMovieFrame(const QString& name, const QString& original, const QImage& image,
-                                          ImageFormat format)
-{
-    return addTranslation(m_movie, m_movieNames, QStringLiteral("MovieTable"), name, original, image, format);
+    dropUntranslated(m_bitmaps, m_bitmapNames, language);
+    dropUntranslated(m_movie, m_movieNames, language);
 }
 
 void AssetWriter::addBitmap(const QString& name, const QImage& image, ImageFormat format)
@@ -266,42 +268,4 @@ bool AssetWriter::write(const QString& databaseDir, const QString& pictureDir, Q
         }
     }
     return true;
-}
-
-TranslationSink::TranslationSink(AssetWriter& writer, const QString& language)
-    : m_writer(writer)
-    , m_language(language)
-{
-}
-
-QString TranslationSink::localized(const QString& name) const
-{
-    // The extension stays last, so the name still says what the file is.
-    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= slash + 1)
-        return name + QLatin1Char('.') + m_language;
-    return name.left(dot) + QLatin1Char('.') + m_language + name.mid(dot);
-}
-
-void TranslationSink::addBitmap(const QString& name, const QImage& image, ImageFormat format)
-{
-    m_writer.addTranslatedBitmap(localized(name), name, image, format);
-}
-
-void TranslationSink::addMovieFrame(const QString& name, const QImage& image, ImageFormat format)
-{
-    m_writer.addTranslatedMovieFrame(localized(name), name, image, format);
-}
-
-void TranslationSink::addArrowPoint(int arrowNr, int, int, int, const QString& pathName)
-{
-    m_writer.fail(QStringLiteral("ArrowTable_800x600: path %1 (%2) drawn again for language %3")
-                      .arg(arrowNr)
-                      .arg(pathName, m_language));
-}
-
-void TranslationSink::addFile(const QString& relativePath, const QByteArray& bytes)
-{
-    m_writer.addFile(localized(relativePath), bytes);
 }

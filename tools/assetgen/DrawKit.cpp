@@ -5,14 +5,48 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 namespace Draw {
+
+namespace {
+int g_resolution = 1;
+} // namespace
+
+int resolution() { return g_resolution; }
+
+Resolution::Resolution(int pixelsPerDesignPixel) : m_previous(g_resolution)
+{
+    g_resolution = std::max(1, pixelsPerDesignPixel);
+}
+
+Resolution::~Resolution() { g_resolution = m_previous; }
+
+QImage image(int width, int height, QImage::Format format)
+{
+    QImage img(width * g_resolution, height * g_resolution, format);
+    img.setDevicePixelRatio(g_resolution);
+    return img;
+}
 
 QImage canvas(int width, int height)
 {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage img = image(width, height, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
+
+QImage crop(const QImage& picture, const QRect& designRect)
+{
+    const qreal k = picture.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(designRect.x() * k), qRound(designRect.y() * k)),
+                       QSize(qRound(designRect.width() * k), qRound(designRect.height() * k)));
+    QImage part = picture.copy(pixels);
+    part.setDevicePixelRatio(k);
+    return part;
+}
+
+qreal pixelCentre(int i) { return (i + 0.5) / g_resolution; }
 
 void begin(QPainter& p, QImage& image)
 {

@@ -3,6 +3,9 @@
 
 // Small drawing helpers shared by the picture families. All coordinates are
 // design pixels; every helper draws with antialiasing on the given painter.
+// Pictures made with image() or canvas() have resolution() pixels per design
+// pixel (and that device pixel ratio), so the same drawing code gives the
+// design-size picture and its sharper @2x and @4x variants.
 
 #include <QImage>
 #include <QPainter>
@@ -12,8 +15,29 @@
 
 namespace Draw {
 
+// Pixels per design pixel of the pictures drawn now; 1 unless a Resolution is alive.
+int resolution();
+
+// Draws the pictures made while it lives at `pixelsPerDesignPixel`.
+class Resolution {
+public:
+    explicit Resolution(int pixelsPerDesignPixel);
+    ~Resolution();
+    Resolution(const Resolution&) = delete;
+    Resolution& operator=(const Resolution&) = delete;
+
+private:
+    int m_previous;
+};
+
+// A picture of width x height design pixels at the current resolution; not filled.
+QImage image(int width, int height, QImage::Format format = QImage::Format_RGB32);
 // A transparent canvas to draw an overlay or a masked picture on.
 QImage canvas(int width, int height);
+// The part of a picture inside a rectangle given in design pixels.
+QImage crop(const QImage& picture, const QRect& designRect);
+// The centre of physical pixel i, in design pixels.
+qreal pixelCentre(int i);
 
 // Starts a painter with antialiasing.
 void begin(QPainter& p, QImage& image);

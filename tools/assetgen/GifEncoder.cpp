@@ -2,6 +2,7 @@
 #include "GifEncoder.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QHash>
 
 #include <algorithm>
@@ -268,5 +269,42 @@ QByteArray encodeBmp(const QImage& image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+namespace {
+
+bool hasTransparency(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray encodePng(const QImage& image)
+{
+    QImage pixels;
+    if (hasTransparency(image))
+        pixels = image.convertToFormat(QImage::Format_ARGB32);
+    else if (image.allGray())
+        pixels = image.convertToFormat(QImage::Format_Grayscale8);
+    else
+        pixels = image.convertToFormat(QImage::Format_RGB888);
+    pixels.setDevicePixelRatio(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0);  // strongest compression; decoding costs the same
+    writer.write(pixels);
     return bytes;
 }

@@ -29,3 +29,7 @@ QByteArray encodeGif(const QImage& image, const GifOptions& options = {}, QStrin
 
 // Encodes a Windows bitmap file (24 bits per pixel).
 QByteArray encodeBmp(const QImage& image);
+
+// Encodes a PNG file, as small as it gets: grey pictures (masks) with one
+// channel, others in RGB, with alpha only when the picture has some.
+QByteArray encodePng(const QImage& image);

@@ -7,10 +7,13 @@
 // OUTDIR receives the tables (BitmapTable.bdf, ArrowTable_800x600.bdf, and
 // MovieTable.bdf when there are intro frames). The pictures compiled into the
 // program (close-up pictures, logo) go below DIR, or below OUTDIR without it.
+// Every picture but the intro's film is also written at two and four times its
+// design size (Name@2x, Name@4x), for screens that show it larger.
 // With --translations, the pictures that hold words are drawn again in the
-// language of each corvair_xx.qm found there.
+// language of each corvair_xx.qm found there (Name.de, Name.de@2x ...).
 
 #include "AssetWriter.h"
+#include "DrawKit.h"
 #include "families/Families.h"
 
 #include <QCommandLineParser>
@@ -24,27 +27,31 @@
 
 namespace {
 
-using Family = void (*)(AssetSink&);
+struct Family {
+    void (*draw)(AssetSink&);
+    bool variants; // also drawn at the sharper resolutions
+    bool words;    // holds words, drawn in every language
+};
 
-// Every picture family, in the order their records are stored.
+// Every picture family, in the order their records are stored. The intro's
+// film stays at design size; its closing stage is drawn sharp too.
 constexpr Family families[] = {
-    addRoomPictures,
-    addDuctPictures,
-    addArrowPaths,
-    addCloseupPictures,
-    addLogo,
-    addCalibrationPictures,
-    addIntroPictures,
+    {addRoomPictures, true, false},
+    {addDuctPictures, true, false},
+    {addArrowPaths, false, false},
+    {addCloseupPictures, true, true},
+    {addLogo, true, false},
+    {addCalibrationPictures, true, true},
+    {addIntroClosingStage, true, true},
+    {addIntroFrames, false, true},
 };
 
-// The families whose pictures hold words.
-constexpr Family familiesWithWords[] = {
-    addCloseupPictures,
-    addCalibrationPictures,
-    addIntroPictures,
-};
+// Pixels per design pixel of the variants beside the design-size pictures.
+constexpr int variantResolutions[] = {2, 4};
 
-// Draws the pictures with words again in each translation's language.
+// Draws the families whose pictures hold words again, with each
+// translation's words and numbers; what comes out as the English picture is
+// dropped again.
 bool drawTranslations(AssetWriter& writer, const QString& dir)
 {
     const QStringList files = QDir(dir).entryList({QStringLiteral("corvair_*.qm")}, QDir::Files, QDir::Name);
@@ -55,13 +62,22 @@ bool drawTranslations(AssetWriter& writer, const QString& dir)
             return false;
         }
         const QString language = QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
-        // Numbers in the pictures are written as the language writes them.
         QLocale::setDefault(QLocale(language));
         QCoreApplication::installTranslator(&translator);
-        TranslationSink sink(writer, language);
-        for (Family family : familiesWithWords)
-            family(sink);
+        TranslationSink translated(writer, language);
+        for (const Family& family : families)
+            if (family.words)
+                family.draw(translated);
+        for (int resolution : variantResolutions) {
+            const Draw::Resolution drawnAt(resolution);
+            VariantSink variants(writer, resolution);
+            TranslationSink translatedVariants(variants, language);
+            for (const Family& family : families)
+                if (family.words && family.variants)
+                    family.draw(translatedVariants);
+        }
         QCoreApplication::removeTranslator(&translator);
+        writer.dropUntranslatedPictures(language);
     }
     return true;
 }
@@ -100,8 +116,15 @@ int main(int argc, char* argv[])
     // The English pictures as designed, whatever the machine's locale.
     QLocale::setDefault(QLocale::c());
     AssetWriter writer;
-    for (Family family : families)
-        family(writer);
+    for (const Family& family : families)
+        family.draw(writer);
+    for (int resolution : variantResolutions) {
+        const Draw::Resolution drawnAt(resolution);
+        VariantSink variants(writer, resolution);
+        for (const Family& family : families)
+            if (family.variants)
+                family.draw(variants);
+    }
     if (parser.isSet(translations) && !drawTranslations(writer, parser.value(translations)))
         return 1;
     QString error;

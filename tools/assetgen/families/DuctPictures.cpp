@@ -274,11 +274,11 @@ QImage highPressureDrawing()
 
 void addDuctPictures(AssetSink& sink)
 {
-    const QImage low = lowPressureDrawing().copy(LowDuctPicture);
+    const QImage low = Draw::crop(lowPressureDrawing(), LowDuctPicture);
     sink.addBitmap(QStringLiteral("LowPres_Background"), flattenOver(low, Palette::Page), ImageFormat::Bmp);
     sink.addBitmap(QStringLiteral("LowPres_Alpha"), alphaToMask(low), ImageFormat::Gif);
 
-    const QImage high = highPressureDrawing().copy(HighDuctPicture);
+    const QImage high = Draw::crop(highPressureDrawing(), HighDuctPicture);
     sink.addBitmap(QStringLiteral("HighPres_Background"), flattenOver(high, Palette::Page), ImageFormat::Bmp);
     sink.addBitmap(QStringLiteral("HighPres_Alpha"), alphaToMask(high), ImageFormat::Gif);
 

@@ -14,7 +14,8 @@ void addArrowPaths(AssetSink& sink);      // the arrow-path table
 void addCloseupPictures(AssetSink& sink); // the diffuser close-up's nine pictures
 void addLogo(AssetSink& sink);            // the main window's logo
 void addCalibrationPictures(AssetSink& sink); // both walkthrough schematics and their targets
-void addIntroPictures(AssetSink& sink);    // MovieTable: the intro's background, frames, logo, building, target
+void addIntroFrames(AssetSink& sink);       // MovieTable: the intro's film frames
+void addIntroClosingStage(AssetSink& sink); // MovieTable: the intro's background, logo, building, target
 
 // The intro's wash over a room at `celsius`, as the simulator tints its rooms:
 // warm above 22.5 °C, cool below, stronger the further off; transparent

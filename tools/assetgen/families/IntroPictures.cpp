@@ -820,7 +820,7 @@ qreal legend(QPainter* p, QPointF at, qreal maxWidth)
 
 QImage background()
 {
-    QImage img(BackgroundW, BackgroundH, QImage::Format_RGB32);
+    QImage img = Draw::image(BackgroundW, BackgroundH);
     img.fill(Palette::Page);
     QPainter p;
     Draw::begin(p, img);
@@ -1010,11 +1010,15 @@ void addMaskedMovieImage(AssetSink& sink, const QString& name, const QImage& dra
 
 } // namespace
 
-void addIntroPictures(AssetSink& sink)
+void addIntroFrames(AssetSink& sink)
 {
-    sink.addMovieFrame(QStringLiteral("IntroBackground"), background(), ImageFormat::Gif);
     for (int n = 1; n <= FrameCount; ++n)
         sink.addMovieFrame(QStringLiteral("Frame_%1").arg(n, 4, 10, QLatin1Char('0')), frame(n), ImageFormat::Gif);
+}
+
+void addIntroClosingStage(AssetSink& sink)
+{
+    sink.addMovieFrame(QStringLiteral("IntroBackground"), background(), ImageFormat::Gif);
     addMaskedMovieImage(sink, QStringLiteral("Logo"), logo(), Palette::Page);
     // The building's card is opaque; its soft shadow falls on the page.
     addMaskedMovieImage(sink, QStringLiteral("Building"), building(), Palette::Page);

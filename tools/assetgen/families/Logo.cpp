@@ -13,7 +13,7 @@
 void addLogo(AssetSink& sink)
 {
     constexpr int W = 207, H = 47;
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = Draw::image(W, H);
     img.fill(Palette::LabelPlate);
     QPainter p;
     Draw::begin(p, img);

@@ -104,7 +104,7 @@ void drawDoor(QPainter& p, qreal x)
 
 QImage roomBackground(const Room& room)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = Draw::image(W, H);
     img.fill(Palette::RoomWall);
     QPainter p;
     Draw::begin(p, img);
@@ -402,7 +402,7 @@ QImage coldOverlay(const Room& room, int step)
 // level lights more of the window and a wider patch of floor.
 QImage sunMask(const Room& room, int step)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = Draw::image(W, H);
     img.fill(Qt::black);
     QPainter p;
     Draw::begin(p, img);
@@ -457,12 +457,14 @@ QImage tintMask()
 {
     constexpr int full = 175;
     constexpr qreal fade = 10;
-    QImage img(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y) {
+    QImage img = Draw::image(W, H);
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const qreal dx = std::min<qreal>(x + 0.5 - Partition, W - Partition - x - 0.5);
-            const qreal dy = std::min<qreal>(y + 0.5 - CeilingBoard, FloorTop - y - 0.5);
+        const qreal cy = Draw::pixelCentre(y);
+        for (int x = 0; x < img.width(); ++x) {
+            const qreal cx = Draw::pixelCentre(x);
+            const qreal dx = std::min<qreal>(cx - Partition, W - Partition - cx);
+            const qreal dy = std::min<qreal>(cy - CeilingBoard, FloorTop - cy);
             const qreal d = std::min(dx, dy);
             const qreal k = std::clamp(d / fade, 0.0, 1.0);
             const int v = int(std::lround(full * k));
@@ -474,7 +476,7 @@ QImage tintMask()
 
 QImage solid(QRgb color)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = Draw::image(W, H);
     img.fill(color);
     return img;
 }
