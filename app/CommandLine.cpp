@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
-#include "Licence.h"
+#include "app/CommandLine.h"
+#include "ui/Licence.h"
+
+#include "design/Version.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,9 +14,6 @@
 #include <cstring>
 #include <string>
 
-#ifndef CORVAIR_VERSION
-#error "CORVAIR_VERSION must be defined by the build"
-#endif
 
 namespace {
 
@@ -90,7 +89,7 @@ int HandleCommandLine(int argc, char** argv)
                     "Licence %s: %s.\n"
                     "This is free software: you are free to change and share it.\n"
                     "There is NO WARRANTY, to the extent permitted by law.\n",
-                    CORVAIR_VERSION, CopyrightLine(), LicenceId(), LicenceName());
+                    Version::Number, CopyrightLine(), LicenceId(), LicenceName());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     for (int i = 1; i < argc; ++i) {

@@ -1,55 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Corvane-Air Calorift: starts the windows in their fixed order and runs the
 // message loop until the main window closes.
-#include "CommandLine.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitMovie.h"
-#include "UnitZoomDif.h"
+#include "app/CommandLine.h"
+#include "app/ProgramSetup.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "i18n/Translations.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "platform/i18n/Translations.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <exception>
 #include <memory>
-
-namespace {
-
-// Every secondary window hands its released keys, with its own help topic,
-// to the main window.
-void ShowHelpFromOtherWindow(const QString& topic, int key)
-{
-    if (LowPresFrm)
-        LowPresFrm->ShowHelpTopic(topic, key);
-}
-
-// The intro plays on the main window's first show when its table exists.
-// A broken intro table only costs the intro.
-QWidget* CreateIntro(TLowPresFrm* main)
-{
-    try {
-        auto* intro = new TMovieFrm(main->EasyCorvAirData.get(), main);
-        // Without a window manager the main window may never be activated
-        // again, so the end of the intro starts its animation itself.
-        QObject::connect(intro, &TMovieFrm::IntroHidden, main, [main] {
-            if (main->isActiveWindow())
-                main->FormActivate();
-            else
-                main->activateWindow();
-        });
-        return intro;
-    } catch (const TTableError& e) {
-        ShowMessage(e.message());
-        return nullptr;
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -64,7 +31,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(title);
     QGuiApplication::setDesktopFileName(QStringLiteral("corvair"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("corvair")));
-    TLowPresFrm::SetIntroFactory(CreateIntro);
 
     std::unique_ptr<TLowPresFrm> mainWindow;
     std::unique_ptr<TVSDFrm> closeUp;
@@ -74,16 +40,16 @@ int main(int argc, char* argv[])
     // cannot be read, say which file and why, and stop before any window
     // appears.
     try {
-        mainWindow = std::make_unique<TLowPresFrm>();
+        mainWindow = std::make_unique<TLowPresFrm>(ProgramSetup());
 
         // The close-up starts hidden.
         closeUp = std::make_unique<TVSDFrm>();
         closeUp->SetHelpHook(ShowHelpFromOtherWindow);
         closeUp->close();
 
-        lowCali = std::make_unique<TLowCaliFrm>(mainWindow->ScaleFactor, mainWindow->EasyImages.get(),
+        lowCali = std::make_unique<TLowCaliFrm>(mainWindow->ScaleFactor(), mainWindow->EasyImages(),
                                                 ShowHelpFromOtherWindow);
-        highCali = std::make_unique<THighCaliFrm>(mainWindow->ScaleFactor, mainWindow->EasyImages.get(),
+        highCali = std::make_unique<THighCaliFrm>(mainWindow->ScaleFactor(), mainWindow->EasyImages(),
                                                   ShowHelpFromOtherWindow);
     } catch (const TTableError& e) {
         ShowMessage(e.message());

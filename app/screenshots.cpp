@@ -11,18 +11,20 @@
 // In another language (LANG=de_DE.UTF-8 ...) it draws the windows in that
 // language at 1024 x 768 instead, the walkthroughs and the close-up too, into
 // files named *.de.png.
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitZoomDif.h"
+#include "app/ProgramSetup.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "GR32_Extra.h"
-#include "UnitArrow.h"
-#include "gr32/GR32.h"
-#include "i18n/Translations.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,15 +44,26 @@ namespace {
 
 void hold(TLowPresFrm& f)
 {
-    f.ControlLoopTimer->stop();
-    f.ArrowTimer->stop();
-    f.FanTimer->stop();
+    for (QTimer* timer : f.findChildren<QTimer*>())
+        timer->stop();
+}
+
+// A control of the window, by its design name.
+template <class T = QAbstractButton>
+T* control(TLowPresFrm& f, const char* name)
+{
+    return f.findChild<T*>(QLatin1String(name));
+}
+
+QAbstractButton* up(TLowPresFrm& f, const char* spinButton)
+{
+    return control<TSpinButton>(f, spinButton)->UpButton();
 }
 
 std::unique_ptr<TLowPresFrm> shownWindow(int width, int height, double ratio = 1.0)
 {
     TScreen::SetMetrics(width, height, 96, ratio);
-    auto f = std::make_unique<TLowPresFrm>();
+    auto f = std::make_unique<TLowPresFrm>(ProgramSetup(false));
     f->show();
     hold(*f);
     return f;
@@ -82,7 +95,7 @@ bool save(TLowPresFrm& f, const QString& dir, const QString& name)
 {
     QApplication::processEvents();
     hold(f);
-    f.MainImage->ComposeNow();
+    control<TImage32>(f, "MainImage")->ComposeNow();
     return saveWidget(f, dir, name);
 }
 
@@ -95,12 +108,12 @@ void press(QAbstractButton* b, int times = 1)
 // Loads in every room and three minutes of simulated time.
 void loadRooms(TLowPresFrm& f)
 {
-    press(f.SpinBtnLeft->UpButton(), 3);      // sun, 75 %
-    press(f.SpinBtnMid1->UpButton(), 2);      // people and machines, 50 %
-    press(f.SpinBtnMid2->UpButton(), 4);      // 100 %
-    press(f.BtnHotColdRight);                 // cold outer wall
-    press(f.SpinBtnRight->UpButton(), 2);     // 50 %
-    press(f.UpDownTempSetpoint2->UpButton(), 1);
+    press(up(f, "SpinBtnLeft"), 3);           // sun, 75 %
+    press(up(f, "SpinBtnMid1"), 2);           // people and machines, 50 %
+    press(up(f, "SpinBtnMid2"), 4);           // 100 %
+    press(control(f, "BtnHotColdRight"));     // cold outer wall
+    press(up(f, "SpinBtnRight"), 2);          // 50 %
+    press(up(f, "UpDownTempSetpoint2"), 1);
 }
 
 void runAhead(TLowPresFrm& f)
@@ -121,17 +134,17 @@ bool saveTranslated(const QString& out)
     animate(*f, 7);
     ok &= save(*f, out, QStringLiteral("main-1024x768.png"));
 
-    press(f->RadioMetric);
+    press(control(*f, "RadioMetric"));
     loadRooms(*f);
     runAhead(*f);
     ok &= save(*f, out, QStringLiteral("main-lowpressure-metric.png"));
-    press(f->BtnToggleSystems);
+    press(control(*f, "BtnToggleSystems"));
     animate(*f, 23);
     ok &= save(*f, out, QStringLiteral("main-highpressure-metric.png"));
-    press(f->BtnToggleSystems);
+    press(control(*f, "BtnToggleSystems"));
 
-    TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
-    THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+    TLowCaliFrm low(f->ScaleFactor(), f->EasyImages());
+    THighCaliFrm high(f->ScaleFactor(), f->EasyImages());
     for (TCalibrationForm* w : {static_cast<TCalibrationForm*>(&low), static_cast<TCalibrationForm*>(&high)}) {
         w->SetPressureLabels(true);
         w->FanTimerTimer();
@@ -145,7 +158,7 @@ bool saveTranslated(const QString& out)
     ok &= saveWidget(high, out, QStringLiteral("calibration-high.png"));
 
     // The centre-left room's diffuser, clicked, in heat mode by hand.
-    f->MainImageMouseDown(nullptr, f->RoomClickRegions[1]);
+    f->MainImageMouseDown(nullptr, f->RoomClickRegions()[1]);
     if (VSDFrm) {
         VSDFrm->CheckManual->setChecked(true);
         VSDFrm->CheckHeatMode->setChecked(true);
@@ -257,9 +270,9 @@ int main(int argc, char* argv[])
                 auto f = shownWindow(1024, 768);
                 loadRooms(*f);
                 if (high)
-                    press(f->BtnToggleSystems);
+                    press(control(*f, "BtnToggleSystems"));
                 if (metric)
-                    press(f->RadioMetric);
+                    press(control(*f, "RadioMetric"));
                 runAhead(*f);
                 const QString name = QStringLiteral("main-%1-%2.png")
                                          .arg(high ? QStringLiteral("highpressure") : QStringLiteral("lowpressure"),
@@ -271,8 +284,8 @@ int main(int argc, char* argv[])
         // The start-up sequence under way.
         {
             auto f = shownWindow(1024, 768);
-            press(f->SpinBtnMid1->UpButton(), 1);
-            press(f->ButSpeedStart);
+            press(up(*f, "SpinBtnMid1"), 1);
+            press(control(*f, "ButSpeedStart"));
             for (int tick = 0; tick < 4; ++tick)
                 f->ControlLoopTimerTimer();
             animate(*f, 11);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
-#include "i18n/Translations.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "platform/i18n/Translations.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -313,33 +313,15 @@ void selectRecord(TEasyTable* table, const QString& name)
 }
 
 // Runs read on table positioned by name, and leaves the table as found: open
-// or closed, filtering off. Faults of the table itself pass through.
+// or closed, its filter as it was. Faults of the table itself pass through.
 template <typename Read>
 auto withRecord(TEasyTable* table, const QString& name, Read read)
 {
-    const bool wasOpen = table->Active();
-    const auto restore = [table, wasOpen] {
-        if (!wasOpen)
-            table->Close();
-        table->SetFiltered(false);
-    };
-    decltype(read()) result{};
-    try {
-        // On a closed table the filter is set first, so opening runs one query.
-        selectRecord(table, name);
-        if (!wasOpen)
-            table->Open();
-        result = read();
-    } catch (...) {
-        try {
-            restore();
-        } catch (...) {
-            // The first fault is the one worth reporting.
-        }
-        throw;
-    }
-    restore();
-    return result;
+    // On a closed table the filter is set first, so opening runs one query.
+    TTableOpenScope scope(table, false);
+    selectRecord(table, name);
+    scope.Open();
+    return read();
 }
 
 // The stored variant of name at resolution k, if it decodes and has k times

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QString>
 

@@ -4,13 +4,15 @@
 // a number beyond 32 bits in a field). The rows are written to a real table
 // file and read by the main window's own loader; the window then animates,
 // switches systems and composes its scene.
-#include "UnitArrow.h"
-#include "UnitLowPres.h"
+#include "scene/UnitArrow.h"
+#include "ui/UnitLowPres.h"
 
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,20 +120,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     check(QFile::exists(database + QStringLiteral("/BitmapTable.bdf")),
           "no generated database (set CORVAIR_FUZZ_DATABASE)");
     TScreen::SetMetrics(800, 600, 96);
-    TLowPresFrm::SetDatabaseDirectory(database);
-    g_window = new TLowPresFrm();
+    g_window = new TLowPresFrm(fixture::MainWindowSetup({}, database));
     g_window->show();
-    g_window->ControlLoopTimer->stop();
-    g_window->ArrowTimer->stop();
-    g_window->FanTimer->stop();
+    fixture::StopTimers(*g_window);
     g_window->ControlLoopTimerTimer();
     // From here on the window reads its arrow table from a folder of our own.
     g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/fuzz_arrows-XXXXXX"));
-    g_window->EasyCorvAirData->SetDirectory(g_dir->path());
+    g_window->EasyCorvAirData()->SetDirectory(g_dir->path());
     std::atexit([] { g_dir->remove(); });
     // Whatever the scene builds once and keeps (fonts, caches) is built now.
     for (int system = 0; system < 2; ++system) {
-        g_window->MainImage->ComposeNow();
+        fixture::Image(*g_window)->ComposeNow();
         g_window->BtnToggleSystemsClick();
     }
     return 0;
@@ -153,11 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The program ends on this with the message; it must name the table.
         check(e.message().contains(QStringLiteral("ArrowTable_800x600")), "unnamed table fault");
         failed = true;
-        f.EasyPath->Close();
     }
     if (!failed && g_messages->messages().isEmpty()) {
-        check(f.ArrowsLoaded && !f.AirFlowLayers.empty(), "arrows loaded without a path");
-        for (const TAirFlowLayer* l : f.AirFlowLayers)
+        check(f.ArrowsLoaded() && !f.AirFlowLayers().empty(), "arrows loaded without a path");
+        for (const TAirFlowLayer* l : f.AirFlowLayers())
             check(l->Points() >= 1, "a path without points");
     }
 
@@ -166,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < 3; ++i)
             f.ArrowTimerTimer();
         f.FanTimerTimer();
-        f.MainImage->ComposeNow();
+        fixture::Image(f)->ComposeNow();
         f.BtnToggleSystemsClick();
     }
     return 0;

@@ -5,9 +5,9 @@
 // the blob. Whatever the bytes, the loader gives a bitmap or its message (a
 // variant: a bitmap or nothing, silently), a bitmap it gives is whole, and
 // packing it keeps every pixel.
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
-#include "vcl/Messages.h"
+#include "platform/vcl/Messages.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim scripts: any text either parses or names its first bad line;
 // a script that parses runs on both models and prints rows of numbers.
-#include "SimRunner.h"
-#include "SimScript.h"
-#include "UnitModel.h"
+#include "model/SampleCsv.h"
+#include "model/SimulationSession.h"
+#include "tools/sim/SimScript.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,34 +39,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const sim::Command& c = commands[i];
         check(c.tick >= 1 && c.line >= 1);
         check(i == 0 || commands[i - 1].tick <= c.tick);
-        check(c.room >= 0 && c.room <= 3);
-        check(std::isfinite(c.celsius));
+        check(c.input.Room >= 0 && c.input.Room <= 3);
+        check(std::isfinite(c.input.Celsius));
     }
 
     // Run the script as corvair-sim does, tick by tick. The number of model
     // sub-steps is the script's own business (25 x speed + 1 per tick); a
     // fuzzed speed is held small so that each input stays quick.
-    TModel low;
-    THighPressureModel high;
-    sim::buildModels(low, high);
-    sim::startModels(low, high, 1);
+    TSimulationSession session(1);
     std::string csv;
     std::size_t next = 0;
     int ticksRun = 0;
     while (next < commands.size() && ticksRun < 8) {
         const int tick = commands[next].tick;
-        for (; next < commands.size() && commands[next].tick == tick; ++next) {
-            sim::applyCommand(commands[next], low);
-            sim::applyCommand(commands[next], high);
-        }
-        for (TModel* m : {static_cast<TModel*>(&low), static_cast<TModel*>(&high)}) {
-            if (m->SimulationSpeed > 2)
-                m->SetSimulationSpeed(2);
-            m->Step();
-        }
+        for (; next < commands.size() && commands[next].tick == tick; ++next)
+            session.Apply(commands[next].input);
+        if (session.LowModel().SimulationSpeed > 2)
+            session.SetSimulationSpeed(2);
+        session.Tick();
         csv.clear();
-        sim::appendCsvRow(csv, tick, "low", low);
-        sim::appendCsvRow(csv, tick, "high", high);
+        for (const auto system : {TSimulationSession::Low, TSimulationSession::High})
+            AppendSampleCsvRow(csv, tick, TSimulationSession::SystemName(system), session.Sample(system).Values);
         check(!csv.empty() && csv.back() == '\n');
         ++ticksRun;
     }

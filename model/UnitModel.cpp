@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitModel.h"
+#include "model/UnitModel.h"
 
 #include <cmath>
 

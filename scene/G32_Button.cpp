@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "G32_Button.h"
+#include "scene/G32_Button.h"
 
 #include <QEvent>
 #include <QFontMetrics>

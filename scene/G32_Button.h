@@ -4,7 +4,7 @@
 // while pressed and an embossed caption when disabled.
 #pragma once
 
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QColor>
 #include <QString>

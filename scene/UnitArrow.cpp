@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitArrow.h"
+#include "scene/UnitArrow.h"
 
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
 
 #include <algorithm>
 #include <climits>
@@ -131,14 +131,17 @@ TArrow::TDeviceOutline TArrow::DeviceOutline(double resolution) const
 
 QRectF TArrow::PaintBounds() const
 {
-    const QRectF location = Location().toQRectF();
     const double r = DevicePixelRatio();
     const TDeviceOutline d = DeviceOutline(r);
     const QPoint extent = outlineExtent(d.Points) + QPoint(d.Pen, d.Pen);
+    // Only the outline is drawn; the rest of the box shows what lies under
+    // it, so a step repaints no more than the outline covers (readouts next
+    // to an arrow's path are not repainted with it).
+    if (r == 1.0)
+        return QRectF(d.Origin, QSizeF(extent.x(), extent.y()));
     // In image pixels, widened to whole ones.
-    const QRectF outline(std::floor(d.Origin.x() / r), std::floor(d.Origin.y() / r),
-                         std::ceil(extent.x() / r) + 1, std::ceil(extent.y() / r) + 1);
-    return location.united(r == 1.0 ? QRectF(d.Origin, QSizeF(extent.x(), extent.y())) : outline);
+    return QRectF(std::floor(d.Origin.x() / r), std::floor(d.Origin.y() / r), std::ceil(extent.x() / r) + 1,
+                  std::ceil(extent.y() / r) + 1);
 }
 
 void TArrow::PaintArrow(TPositionedLayer*, TBitmap32& Buffer)

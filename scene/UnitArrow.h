@@ -4,7 +4,7 @@
 // shortens and squeezes toward its start as the air flow weakens.
 #pragma once
 
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <array>
 #include <vector>
@@ -49,7 +49,7 @@ public:
     // resolution, its pen as many pixels wide.
     void PaintArrow(TPositionedLayer* Sender, TBitmap32& Buffer);
 
-    // The location, and the outline wherever it reaches beyond it.
+    // The outline's rectangle: all an arrow draws.
     QRectF PaintBounds() const override;
 
 protected:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitHotSpot.h"
+#include "scene/UnitHotSpot.h"
 
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

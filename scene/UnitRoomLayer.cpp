@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitRoomLayer.h"
+#include "scene/UnitRoomLayer.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Rounding.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Rounding.h"
 
 namespace {
 
@@ -42,35 +42,18 @@ float scaled(int designValue, float scale) { return float(double(designValue) * 
 
 }  // namespace
 
-namespace scene_detail {
-
-TTableSession::TTableSession(TEasyTable* table)
-    : m_table(table), m_opened(table && !table->Active())
-{
-    if (m_opened)
-        m_table->Open();
-}
-
-TTableSession::~TTableSession()
-{
-    if (m_opened)
-        m_table->Close();
-}
-
-}  // namespace scene_detail
-
 // ---------------------------------------------------------------- TRoomLayer
 
 TRoomLayer::TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, bool OuterRoom, TEasyTable* Table)
     : TRoomLayer(Collection, X, Y, Name, Scale, OuterRoom, Table,
-                 scene_detail::TTableSession(Table))
+                 TTableOpenScope(Table))
 {
 }
 
 TRoomLayer::TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, bool OuterRoom, TEasyTable* Table,
-                       const scene_detail::TTableSession&)
+                       const TTableOpenScope&)
     : TBitmapLayerList(Collection, X, Y, roomBackground(Table, Name, Collection, Scale).get(), Scale),
       FTable(Table),
       FOuterRoom(OuterRoom)
@@ -237,13 +220,13 @@ void TRoomLayer::SetTemperature(float Value)
 TDuctLayer::TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, TEasyTable* Table, int FanX, int FanY)
     : TDuctLayer(Collection, X, Y, Name, Scale, Table, FanX, FanY,
-                 scene_detail::TTableSession(Table))
+                 TTableOpenScope(Table))
 {
 }
 
 TDuctLayer::TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString& Name,
                        float Scale, TEasyTable* Table, int FanX, int FanY,
-                       const scene_detail::TTableSession&)
+                       const TTableOpenScope&)
     : TBitmapLayerList(Collection, X, Y,
                        load(Table, Name + QStringLiteral("_Background"), Collection, Scale).get(), Scale),
       FTable(Table)

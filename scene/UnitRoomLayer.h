@@ -5,7 +5,7 @@
 // images of the image table.
 #pragma once
 
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
 #include <QString>
 
@@ -13,21 +13,7 @@
 
 class TAirFlowLayer;
 class TEasyTable;
-
-namespace scene_detail {
-// Opens a closed table for a run of loads and closes it again afterwards.
-class TTableSession {
-public:
-    explicit TTableSession(TEasyTable* table);
-    ~TTableSession();
-    TTableSession(const TTableSession&) = delete;
-    TTableSession& operator=(const TTableSession&) = delete;
-
-private:
-    TEasyTable* m_table;
-    bool m_opened;
-};
-}  // namespace scene_detail
+class TTableOpenScope;
 
 class TRoomLayer : public TBitmapLayerList {
 public:
@@ -75,7 +61,7 @@ public:
 
 private:
     TRoomLayer(TLayerCollection* Collection, int X, int Y, const QString& Name, float Scale,
-               bool OuterRoom, TEasyTable* Table, const scene_detail::TTableSession& session);
+               bool OuterRoom, TEasyTable* Table, const TTableOpenScope& openTable);
     int addOverlay(const QString& imageName, const QString& maskName, int alpha, int strength);
 
     float FTemperature = 22.5f;
@@ -116,7 +102,7 @@ public:
 
 private:
     TDuctLayer(TLayerCollection* Collection, int X, int Y, const QString& Name, float Scale,
-               TEasyTable* Table, int FanX, int FanY, const scene_detail::TTableSession& session);
+               TEasyTable* Table, int FanX, int FanY, const TTableOpenScope& openTable);
     void addFan(const QString& name, int fanX, int fanY);
 
     bool FActive = false;

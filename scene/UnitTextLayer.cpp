@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitTextLayer.h"
+#include "scene/UnitTextLayer.h"
 
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,7 +56,45 @@ TTextLayer::~TTextLayer()
 void TTextLayer::AddLabel(int X, int Y, const QString& Text)
 {
     FLabels.push_back(std::make_unique<TTextlabel>(X, Y, Text));
-    Changed(labelArea(*FLabels.back()));
+    layOut(DevicePixelRatio());
+    Changed(FDrawn.back().Area);
+}
+
+void TTextLayer::layOut(double resolution) const
+{
+    const float width = EffectiveScreenWidth();
+    const int ppi = pixelsPerInch();
+    const bool sameScreen = resolution == FDrawnResolution && width == FDrawnWidth && ppi == FDrawnPixelsPerInch;
+    if (sameScreen && FDrawn.size() == FLabels.size())
+        return;
+    if (!sameScreen)
+        FDrawn.clear();
+    FDrawnResolution = resolution;
+    FDrawnWidth = width;
+    FDrawnPixelsPerInch = ppi;
+    const QFont font = LabelFont(resolution);
+    QFont sharp = font;
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(sharp);
+    for (size_t i = FDrawn.size(); i < FLabels.size(); ++i) {
+        const TTextlabel& label = *FLabels[i];
+        TDrawnLabel drawn;
+        drawn.Bounds = labelBounds(label, font, resolution);
+        const QRect& b = drawn.Bounds;
+        drawn.Area = QRectF(QPointF(std::floor(b.left() / resolution), std::floor(b.top() / resolution)),
+                            QPointF(std::ceil(b.right() / resolution), std::ceil(b.bottom() / resolution)));
+        // White, without soft edges, so drawing the picture puts down
+        // exactly the pixels drawing the text would.
+        drawn.Text = QImage(b.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.Text.fill(Qt::transparent);
+        QPainter p(&drawn.Text);
+        p.setFont(sharp);
+        p.setPen(QColor::fromRgba(kWhite));
+        const QPoint at = LabelPosition(label.X, label.Y, resolution) - b.topLeft();
+        p.drawText(QPoint(at.x(), at.y() + fm.ascent()), label.Text);
+        p.end();
+        FDrawn.push_back(std::move(drawn));
+    }
 }
 
 int TTextLayer::FontSize()
@@ -83,7 +123,7 @@ QPoint TTextLayer::LabelPosition(int X, int Y, double resolution)
     return QPoint(RoundHalfEven(X * f), RoundHalfEven(Y * f));
 }
 
-QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font, double resolution) const
+QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font, double resolution)
 {
     const QPoint at = LabelPosition(label.X, label.Y, resolution);
     const QFontMetrics fm(font);
@@ -93,34 +133,30 @@ QRect TTextLayer::labelBounds(const TTextlabel& label, const QFont& font, double
     return r.adjusted(-1, -1, 1, 1);
 }
 
-QRectF TTextLayer::labelArea(const TTextlabel& label) const
-{
-    const double r = DevicePixelRatio();
-    const QRectF b = labelBounds(label, LabelFont(r), r);
-    return QRectF(QPointF(std::floor(b.left() / r), std::floor(b.top() / r)),
-                  QPointF(std::ceil(b.right() / r), std::ceil(b.bottom() / r)));
-}
-
 QRectF TTextLayer::PaintBounds() const
 {
     QRectF bounds = Location().toQRectF();
-    for (const auto& label : FLabels)
-        bounds |= labelArea(*label);
+    layOut(DevicePixelRatio());
+    for (const TDrawnLabel& drawn : FDrawn)
+        bounds |= drawn.Area;
     return bounds;
 }
 
 void TTextLayer::PaintLabels(TPositionedLayer*, TBitmap32& Buffer)
 {
-    if (FLabels.empty())
+    if (FLabels.empty() || Buffer.Empty())
         return;
-    const double r = Buffer.Resolution();
-    const QFont font = LabelFont(r);
+    layOut(Buffer.Resolution());
     const QRect clip = Buffer.ClipRect();
-    for (const auto& label : FLabels) {
+    QPainter p;
+    for (const TDrawnLabel& drawn : FDrawn) {
         // Most repaints are small (a moving arrow); skip texts they miss.
-        if (!labelBounds(*label, font, r).intersects(clip))
+        if (!drawn.Bounds.intersects(clip))
             continue;
-        const QPoint at = LabelPosition(label->X, label->Y, r);
-        Buffer.RenderText(at.x(), at.y(), label->Text, font, kWhite, false);
+        if (!p.isActive()) {
+            p.begin(&Buffer.Image());
+            p.setClipRect(clip);
+        }
+        p.drawImage(drawn.Bounds.topLeft(), drawn.Text);
     }
 }

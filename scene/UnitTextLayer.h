@@ -3,9 +3,10 @@
 // design pixels of an 800-pixel-wide screen, scaled when drawn.
 #pragma once
 
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -50,10 +51,26 @@ public:
     QRectF PaintBounds() const override;
 
 private:
+    // A label as drawn at one resolution: where its text reaches in buffer
+    // pixels and in image pixels, and the text itself, laid out once. Laying
+    // text out is what a repaint would otherwise spend most of its time on,
+    // and an arrow passing a label repaints it many times.
+    struct TDrawnLabel {
+        QRect Bounds;
+        QRectF Area;
+        QImage Text;
+    };
+
     // In buffer pixels, at the resolution font was made for.
-    QRect labelBounds(const TTextlabel& label, const QFont& font, double resolution) const;
-    // The same in image pixels, for the control's own resolution.
-    QRectF labelArea(const TTextlabel& label) const;
+    static QRect labelBounds(const TTextlabel& label, const QFont& font, double resolution);
+    // Lays the labels out for a buffer of `resolution` pixels per image pixel,
+    // again when that or the screen has changed the font.
+    void layOut(double resolution) const;
 
     std::vector<std::unique_ptr<TTextlabel>> FLabels;
+    mutable std::vector<TDrawnLabel> FDrawn;
+    // What the labels were laid out for.
+    mutable double FDrawnResolution = 0;
+    mutable float FDrawnWidth = 0;
+    mutable int FDrawnPixelsPerInch = 0;
 };

@@ -171,6 +171,25 @@
     </message>
 </context>
 <context>
+    <name>Rooms</name>
+    <message>
+        <source>Left Room</source>
+        <translation>Linker Raum</translation>
+    </message>
+    <message>
+        <source>Centre: Left</source>
+        <translation>Mitte: links</translation>
+    </message>
+    <message>
+        <source>Centre: Right</source>
+        <translation>Mitte: rechts</translation>
+    </message>
+    <message>
+        <source>Right Room</source>
+        <translation>Rechter Raum</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationForm</name>
     <message>
         <source>&lt;&lt; &amp;Previous</source>
@@ -771,22 +790,6 @@ Einige Stichproben sollten das bestätigen.</translation>
     <message>
         <source>&amp;Resume</source>
         <translation>&amp;Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Left Room</source>
-        <translation>Linker Raum</translation>
-    </message>
-    <message>
-        <source>Centre: Left</source>
-        <translation>Mitte: links</translation>
-    </message>
-    <message>
-        <source>Centre: Right</source>
-        <translation>Mitte: rechts</translation>
-    </message>
-    <message>
-        <source>Right Room</source>
-        <translation>Rechter Raum</translation>
     </message>
     <message>
         <source>Low Pressure System</source>

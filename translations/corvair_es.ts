@@ -171,6 +171,25 @@
     </message>
 </context>
 <context>
+    <name>Rooms</name>
+    <message>
+        <source>Left Room</source>
+        <translation>Sala izquierda</translation>
+    </message>
+    <message>
+        <source>Centre: Left</source>
+        <translation>Centro: izquierda</translation>
+    </message>
+    <message>
+        <source>Centre: Right</source>
+        <translation>Centro: derecha</translation>
+    </message>
+    <message>
+        <source>Right Room</source>
+        <translation>Sala derecha</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationForm</name>
     <message>
         <source>&lt;&lt; &amp;Previous</source>
@@ -771,22 +790,6 @@ Algunas comprobaciones al azar deberían confirmarlo.</translation>
     <message>
         <source>&amp;Resume</source>
         <translation>&amp;Reanudar</translation>
-    </message>
-    <message>
-        <source>Left Room</source>
-        <translation>Sala izquierda</translation>
-    </message>
-    <message>
-        <source>Centre: Left</source>
-        <translation>Centro: izquierda</translation>
-    </message>
-    <message>
-        <source>Centre: Right</source>
-        <translation>Centro: derecha</translation>
-    </message>
-    <message>
-        <source>Right Room</source>
-        <translation>Sala derecha</translation>
     </message>
     <message>
         <source>Low Pressure System</source>

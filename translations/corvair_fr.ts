@@ -171,6 +171,25 @@
     </message>
 </context>
 <context>
+    <name>Rooms</name>
+    <message>
+        <source>Left Room</source>
+        <translation>Local gauche</translation>
+    </message>
+    <message>
+        <source>Centre: Left</source>
+        <translation>Centre&#xa0;: gauche</translation>
+    </message>
+    <message>
+        <source>Centre: Right</source>
+        <translation>Centre&#xa0;: droite</translation>
+    </message>
+    <message>
+        <source>Right Room</source>
+        <translation>Local droit</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationForm</name>
     <message>
         <source>&lt;&lt; &amp;Previous</source>
@@ -771,22 +790,6 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     <message>
         <source>&amp;Resume</source>
         <translation>&amp;Reprendre</translation>
-    </message>
-    <message>
-        <source>Left Room</source>
-        <translation>Local gauche</translation>
-    </message>
-    <message>
-        <source>Centre: Left</source>
-        <translation>Centre&#xa0;: gauche</translation>
-    </message>
-    <message>
-        <source>Centre: Right</source>
-        <translation>Centre&#xa0;: droite</translation>
-    </message>
-    <message>
-        <source>Right Room</source>
-        <translation>Local droit</translation>
     </message>
     <message>
         <source>Low Pressure System</source>

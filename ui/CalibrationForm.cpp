@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CalibrationForm.h"
+#include "ui/CalibrationForm.h"
 
-#include "GR32_Extra.h"
-#include "HelpViewer.h"
-#include "ScaledStyle.h"
-#include "TextFit.h"
-#include "UnitTextLayer.h"
-#include "WindowPictures.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Forms.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "ui/FormEvents.h"
+
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitTextLayer.h"
+#include "ui/HelpViewer.h"
+
+#include "design/Version.h"
+#include "platform/vcl/Forms.h"
+#include "ui/ScaledStyle.h"
+#include "ui/TextFit.h"
+#include "ui/WindowPictures.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -26,17 +31,6 @@
 
 namespace {
 
-// The design font is a 13-pixel sans serif; Liberation Sans is the metric
-// twin of the face it was drawn with.
-QFont WindowFont(const TDesignScale& d)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(std::max(1, d.px(13)));
-    return font;
-}
-
 // The logo is drawn transparent: its bottom-left colour is the see-through one.
 QPixmap TransparentLogo()
 {
@@ -49,33 +43,6 @@ QPixmap TransparentLogo()
     return pixmap;
 }
 
-// Opens the image table for the time of the build when it was closed, so the
-// pictures are read in one session instead of one open per picture.
-class TTableSession {
-public:
-    explicit TTableSession(TEasyTable* table)
-        : m_table(table && !table->Active() ? table : nullptr)
-    {
-        if (m_table)
-            m_table->Open();
-    }
-    ~TTableSession()
-    {
-        if (m_table) {
-            try {
-                m_table->Close();
-            } catch (...) {
-                // Closing a table that was read to the end cannot lose anything.
-            }
-        }
-    }
-    TTableSession(const TTableSession&) = delete;
-    TTableSession& operator=(const TTableSession&) = delete;
-
-private:
-    TEasyTable* m_table;
-};
-
 } // namespace
 
 TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* images,
@@ -86,7 +53,7 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
     , FImages(images)
     , FHelpHook(std::move(helpHook))
 {
-    setWindowTitle(FDesign.Caption + QLatin1Char(' ') + Version);
+    setWindowTitle(FDesign.Caption + QLatin1Char(' ') + QLatin1String(Version::Caption));
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     FFanPhase = true;
@@ -106,13 +73,16 @@ TCalibrationForm::TCalibrationForm(TDesign design, float scale, TEasyTable* imag
     if (!Image1->pixmap().isNull())
         Image1->resize(logoSize);
 
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
+    // The window sees every key before its controls, and follows its
+    // activation with the fan.
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
+    FActivationWatch = std::make_unique<TActivationWatch>(this, [this] { FormActivate(); },
+                                                          [this] { FormDeactivate(); });
+    FMemo->installEventFilter(this);
 }
 
 TCalibrationForm::~TCalibrationForm()
 {
-    qApp->removeEventFilter(this);
     FanTimer->stop();
     FSteps.Clear();
     FPressureLabels = nullptr;
@@ -122,7 +92,7 @@ TCalibrationForm::~TCalibrationForm()
 void TCalibrationForm::CreateControls()
 {
     const TDesignScale d(FScale);
-    setFont(WindowFont(d));
+    setFont(d.windowFont());
     setBackgroundRole(QPalette::Window);
 
     MainImage = new TImage32(this);
@@ -200,7 +170,8 @@ void TCalibrationForm::CreateControls()
 
 void TCalibrationForm::FormCreate()
 {
-    const TTableSession session(FImages);
+    // The pictures are read in one opening of the table, not one per picture.
+    const TTableOpenScope open(FImages);
     FSteps.Clear();
     BuildScene();
     AddSteps();
@@ -368,17 +339,6 @@ void TCalibrationForm::FormDeactivate()
     FanTimer->stop();
 }
 
-void TCalibrationForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            FormActivate();
-        else
-            FormDeactivate();
-    }
-    QWidget::changeEvent(event);
-}
-
 // ---------------------------------------------------------------- windows
 
 void TCalibrationForm::SwitchClick()
@@ -422,34 +382,7 @@ void TCalibrationForm::MemoEnter()
 
 bool TCalibrationForm::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyRelease: {
-        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
-            break;
-        // An unhandled key climbs from the control to its parents; each step
-        // passes this filter again, so only its first stop counts. A new key
-        // event may sit at the address of the last one, so the same control
-        // seen again is a new key, not a climb.
-        auto* previous = qobject_cast<QWidget*>(FKeyWatched.data());
-        const bool climbing = event == FKeyEvent && previous && previous->parentWidget() == watched;
-        FKeyEvent = event;
-        FKeyWatched = watched;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!climbing && !key->isAutoRepeat())
-            FormKeyUp(key->key());
-        break;
-    }
-    case QEvent::KeyPress:
-        // Every key is pressed before it is released, so the release that
-        // follows is a new key even if it sits where the last one did.
-        FKeyEvent = nullptr;
-        break;
-    case QEvent::FocusIn:
-        if (watched == FMemo)
-            MemoEnter();
-        break;
-    default:
-        break;
-    }
+    if (watched == FMemo && event->type() == QEvent::FocusIn)
+        MemoEnter();
     return QWidget::eventFilter(watched, event);
 }

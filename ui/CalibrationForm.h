@@ -5,9 +5,8 @@
 // turning fan, closing, keys and the pressure figures.
 #pragma once
 
-#include "UnitHotSpot.h"
+#include "scene/UnitHotSpot.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +15,8 @@
 #include <vector>
 
 class QLabel;
+class TActivationWatch;
+class TKeyPreview;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,7 +36,6 @@ public:
     using THelpHook = std::function<void(const QString& topic, int key)>;
 
     static inline const QString HelpTopic = QStringLiteral("Calibration_Form");
-    static inline const QString Version = QStringLiteral("v1.01a");
     // The logo stored with the window; its height takes part in the window height.
     static inline const QString LogoResource = QStringLiteral(":/closeup/Logo.bmp");
     static constexpr int DesignLogoHeight = 47;
@@ -121,7 +121,6 @@ protected:
     void MemoEnter();
 
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPushButton* FBtnPrev = nullptr;
@@ -144,9 +143,6 @@ private:
     THotSpotGroupList FSteps;
     TTextLayer* FPressureLabels = nullptr;
     bool FFanPhase = true;
-
-    // A released key climbs from the focused control to its parents; the
-    // window hands it on once, at the first stop.
-    const QEvent* FKeyEvent = nullptr;
-    QPointer<QObject> FKeyWatched;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
+    std::unique_ptr<TActivationWatch> FActivationWatch;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartFile.h"
+#include "ui/ChartFile.h"
 
 #include <qcustomplot.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HeatingBand.h"
+#include "ui/HeatingBand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpViewer.h"
+#include "ui/HelpViewer.h"
 
-#include "i18n/Translations.h"
-#include "vcl/Forms.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/i18n/Translations.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Licence.h"
+#include "ui/Licence.h"
 
 #ifndef CORVAIR_COPYRIGHT
 #error "CORVAIR_COPYRIGHT must be defined by the build"

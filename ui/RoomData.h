@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
 
 class QLineEdit;
 class QPushButton;
+class QWidget;
+class TSpinButton;
 class TUpDown;
 
 // The window controls of one room, in the order the control loop and the
@@ -18,7 +21,18 @@ struct TRoomData {
     QLineEdit* EditTempSetpoint = nullptr; // setpoint in the current units
     TUpDown* UpDownTempSetpoint = nullptr; // setpoint in whole degrees Celsius
     QPushButton* BtnHotCold = nullptr;     // hot/cold toggle; outer rooms only
+    TSpinButton* SpinBtnTemp = nullptr;    // initial temperature
+    TSpinButton* SpinBtnLoad = nullptr;    // load level
+
+    // Room `index`'s controls among the window's, found by their design
+    // names ("EditTemp1", "SpinBtnTempLeft", "BtnHotColdRight", ...), each
+    // tagged with the index.
+    static TRoomData Find(const QWidget* window, int index);
 };
+
+// The room at an index as the windows name it ("Left Room", "Centre: Left"
+// ...), in the user's language.
+QString RoomCaption(int index);
 
 // Each room control carries its room index (0 left .. 3 right), which the
 // handlers use to address the room in both models.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScaledStyle.h"
+#include "ui/ScaledStyle.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextFit.h"
+#include "ui/TextFit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

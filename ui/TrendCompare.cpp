@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrendCompare.h"
+#include "ui/TrendCompare.h"
 
-#include "TrendRecorder.h"
+#include "ui/TrendRecorder.h"
 
 TSystemComparison CompareSystems(const TTrendRecorder& recorder, double from, double to)
 {

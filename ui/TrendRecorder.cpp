@@ -1,25 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrendRecorder.h"
+#include "ui/TrendRecorder.h"
 
-#include "UnitModel.h"
+#include "model/SampleCsv.h"
 
 #include <QSaveFile>
 
 #include <algorithm>
-
-namespace {
-
-TTrendSystemSample SampleOf(const TModel& model)
-{
-    TTrendSystemSample s;
-    s.Values = sim::csvRowOf(model);
-    const size_t n = std::min<size_t>(model.Rooms.size(), 4);
-    for (size_t i = 0; i < n; ++i)
-        s.Setpoint[i] = model.Rooms[i]->Setpoint;
-    return s;
-}
-
-} // namespace
 
 TTrendRecorder::TTrendRecorder(int capacity, QObject* parent)
     : QObject(parent)
@@ -30,18 +16,18 @@ TTrendRecorder::TTrendRecorder(int capacity, QObject* parent)
     FClock.start();
 }
 
-void TTrendRecorder::Record(const TModel& low, const TModel& high)
+void TTrendRecorder::Record(const TSimulationSession& session)
 {
-    Record(double(FClock.nsecsElapsed()) / 1e9, low, high);
+    Record(double(FClock.nsecsElapsed()) / 1e9, session);
 }
 
-void TTrendRecorder::Record(double seconds, const TModel& low, const TModel& high)
+void TTrendRecorder::Record(double seconds, const TSimulationSession& session)
 {
     TTrendSample sample;
     sample.Time = IsEmpty() ? seconds : std::max(seconds, Last().Time);
     sample.Tick = ++FTotalTicks;
-    sample.System[Low] = SampleOf(low);
-    sample.System[High] = SampleOf(high);
+    sample.System[Low] = session.Sample(TSimulationSession::Low);
+    sample.System[High] = session.Sample(TSimulationSession::High);
 
     if (Count() < FCapacity) {
         FSamples.push_back(sample);
@@ -68,13 +54,14 @@ int TTrendRecorder::FirstAtOrAfter(double seconds) const
 
 std::string TTrendRecorder::Csv() const
 {
-    std::string out = sim::csvHeader();
+    std::string out = SampleCsvHeader();
     // About 190 characters a row.
     out.reserve(out.size() + size_t(Count()) * 2 * 200);
     for (int i = 0; i < Count(); ++i) {
         const TTrendSample& s = At(i);
-        sim::appendCsvRow(out, static_cast<long long>(s.Tick), "low", s.System[Low].Values);
-        sim::appendCsvRow(out, static_cast<long long>(s.Tick), "high", s.System[High].Values);
+        for (const auto system : {TSimulationSession::Low, TSimulationSession::High})
+            AppendSampleCsvRow(out, static_cast<long long>(s.Tick), TSimulationSession::SystemName(system),
+                               s.System[system].Values);
     }
     return out;
 }

@@ -5,7 +5,7 @@
 // rows corvair-sim prints, so a class run and a scripted run compare directly.
 #pragma once
 
-#include "SimRunner.h"
+#include "model/SimulationSession.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,13 +15,8 @@
 #include <string>
 #include <vector>
 
-class TModel;
-
-// One system at the end of one tick.
-struct TTrendSystemSample {
-    sim::CsvRow Values;              // °C, the model's FanSpeed, Pa, kW, %, heat rate
-    std::int32_t Setpoint[4] = {};   // °C
-};
+// One system at the end of one tick, in model units.
+using TTrendSystemSample = TSystemSample;
 
 struct TTrendSample {
     double Time = 0.0;      // seconds since the recorder was created
@@ -32,20 +27,20 @@ struct TTrendSample {
 class TTrendRecorder : public QObject {
     Q_OBJECT
 public:
-    enum TSystem { Low = 0, High = 1 };
+    enum TSystem { Low = TSimulationSession::Low, High = TSimulationSession::High };
 
     // Four hours at two ticks a second.
     static constexpr int DefaultCapacity = 4 * 60 * 60 * 2;
 
     explicit TTrendRecorder(int capacity = DefaultCapacity, QObject* parent = nullptr);
 
-    // Records both systems as they stand now, stamped with the time since
-    // this recorder was created. Call once per control-loop tick, after the
-    // models have stepped.
-    void Record(const TModel& low, const TModel& high);
+    // Records both systems of the session as they stand now, stamped with
+    // the time since this recorder was created. Call once per control-loop
+    // tick, after the session has ticked.
+    void Record(const TSimulationSession& session);
     // The same at a given time; a time before the last one is taken as the
     // last one, so the history stays in time order.
-    void Record(double seconds, const TModel& low, const TModel& high);
+    void Record(double seconds, const TSimulationSession& session);
 
     int Capacity() const { return FCapacity; }
     int Count() const { return int(FSamples.size()); }

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TrendsWindow.h"
+#include "ui/TrendsWindow.h"
 
-#include "ChartFile.h"
-#include "HeatingBand.h"
-#include "HelpViewer.h"
-#include "TrendRecorder.h"
+#include "ui/ChartFile.h"
+#include "ui/FormEvents.h"
+#include "ui/HeatingBand.h"
+#include "ui/HelpViewer.h"
+#include "ui/RoomData.h"
+#include "ui/TrendRecorder.h"
+#include "ui/Units.h"
 
-#include "vcl/Format.h"
-#include "vcl/Forms.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Format.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <qcustomplot.h>
 
@@ -32,30 +35,11 @@
 namespace {
 
 // The main window's display conversions: model values are metric.
-float ShownTemperature(double celsius, bool metric)
-{
-    return metric ? float(celsius) : float(celsius * 1.8 + 32.0);
-}
-
-float ShownPressure(double pascal, bool metric)
-{
-    return metric ? float(pascal) : float(pascal / 249.1);
-}
-
-float ShownEnergy(double kilowatt, bool metric)
-{
-    return metric ? float(kilowatt) : float(kilowatt * 1.341);
-}
-
-QString EnergyUnit(bool metric)
-{
-    return metric ? QStringLiteral("kW") : QStringLiteral("Hp");
-}
-
-QString PressureUnit(bool metric)
-{
-    return metric ? QStringLiteral("Pa") : QStringLiteral("ins.wg");
-}
+float ShownTemperature(double celsius, bool metric) { return Units::Temperature(celsius, metric); }
+float ShownPressure(double pascal, bool metric) { return Units::Pressure(pascal, metric); }
+float ShownEnergy(double kilowatt, bool metric) { return Units::Energy(kilowatt, metric); }
+QString EnergyUnit(bool metric) { return Units::EnergyName(metric); }
+QString PressureUnit(bool metric) { return Units::PressureName(metric); }
 
 using TPoints = QVector<QCPGraphData>;
 
@@ -534,8 +518,11 @@ TTrendsWindow::TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, Q
     // Roomy, but never bigger than the screen (an 800 x 600 classroom projector).
     resize(std::min(860, TScreen::Width() * 9 / 10), std::min(760, TScreen::Height() * 9 / 10));
     connect(&FRecorder, &TTrendRecorder::Recorded, this, &TTrendsWindow::RecorderRecorded);
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
     Redraw();
 }
+
+TTrendsWindow::~TTrendsWindow() = default;
 
 void TTrendsWindow::CreateRoomsPlot()
 {
@@ -622,16 +609,16 @@ void TTrendsWindow::CreateRoomsPlot()
         const QColor c = TrendColours::Room[i];
         // One pixel: a wider dashed pen costs more to draw than all the
         // solid lines together.
-        SetpointSeries[i] = AddGraph(TemperatureRect, tr("%1 setpoint").arg(RoomName(i)), LinePen(c, 1.0, Qt::DashLine));
+        SetpointSeries[i] = AddGraph(TemperatureRect, tr("%1 setpoint").arg(RoomCaption(int(i))), LinePen(c, 1.0, Qt::DashLine));
     }
     for (size_t i = 0; i < 4; ++i) {
         const QColor c = TrendColours::Room[i];
-        TemperatureSeries[i] = AddGraph(TemperatureRect, RoomName(i), LinePen(c, 2.0));
+        TemperatureSeries[i] = AddGraph(TemperatureRect, RoomCaption(int(i)), LinePen(c, 2.0));
         TemperatureSeries[i]->addToLegend(Legend);
-        DiscSeries[i] = AddGraph(DiscRect, RoomName(i), LinePen(c, 2.0));
+        DiscSeries[i] = AddGraph(DiscRect, RoomCaption(int(i)), LinePen(c, 2.0));
 
         HeatingBands[i] = new THeatingBand(LaneRect->axis(QCPAxis::atBottom), laneAxis);
-        HeatingBands[i]->setName(tr("%1 heating").arg(RoomName(i)));
+        HeatingBands[i]->setName(tr("%1 heating").arg(RoomCaption(int(i))));
         QColor fill = c;
         fill.setAlpha(TrendColours::BandAlpha);
         HeatingBands[i]->setBrush(fill);
@@ -739,7 +726,7 @@ void TTrendsWindow::UpdateTexts()
 {
     SystemTitle->setText(SystemName(FHighPressure ? 1 : 0));
     DiscTitle->setText(FHighPressure ? tr("VAV Box Opening") : tr("Control Disc Opening"));
-    const QString degrees = FMetric ? QStringLiteral("°C") : QStringLiteral("°F");
+    const QString degrees = Units::TemperatureName(FMetric);
     TemperatureAxis->setLabel(tr("Temperature (%1)").arg(degrees));
     SupplyAxis->setLabel(degrees);
     PressureAxis->setLabel(PressureUnit(FMetric));
@@ -847,7 +834,7 @@ void TTrendsWindow::RedrawRooms()
     for (int k = range.first; k < range.stop; ++k) {
         const TTrendSample& sample = FRecorder.At(k);
         const TTrendSystemSample& s = sample.System[system];
-        const sim::CsvRow& v = s.Values;
+        const TSystemReadings& v = s.Values;
         const double t = sample.Time;
 
         if (lines.Begin(t))
@@ -1106,19 +1093,7 @@ void TTrendsWindow::RecorderRecorded()
 
 void TTrendsWindow::FormKeyUp(int key)
 {
-    if (FLink.HelpHook) {
-        FLink.HelpHook(HelpTopic, key);
-        return;
-    }
-    if (key == Qt::Key_F1)
-        ShowHelpFile(DefaultHelpFilePath(), HelpTopic);
-}
-
-void TTrendsWindow::keyReleaseEvent(QKeyEvent* event)
-{
-    if (!event->isAutoRepeat())
-        FormKeyUp(event->key());
-    QWidget::keyReleaseEvent(event);
+    ForwardHelpKey(FLink.HelpHook, HelpTopic, key);
 }
 
 void TTrendsWindow::showEvent(QShowEvent* event)

@@ -5,7 +5,7 @@
 // two systems side by side, with what the low-pressure system saves.
 #pragma once
 
-#include "TrendCompare.h"
+#include "ui/TrendCompare.h"
 
 #include <QColor>
 #include <QString>
@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QCPAxis;
@@ -24,6 +25,7 @@ class QCustomPlot;
 class QPushButton;
 class QTabWidget;
 class THeatingBand;
+class TKeyPreview;
 class TTrendRecorder;
 
 // The colours of the Trends window, in one place.
@@ -57,14 +59,10 @@ class TTrendsWindow : public QWidget {
     Q_OBJECT
 public:
     static inline const QString HelpTopic = QStringLiteral("Trends");
-    // In English; RoomName and SystemName give them in the UI language.
-    static constexpr std::array<const char*, 4> RoomNames = {
-        QT_TRANSLATE_NOOP("TTrendsWindow", "Left Room"), QT_TRANSLATE_NOOP("TTrendsWindow", "Centre: Left"),
-        QT_TRANSLATE_NOOP("TTrendsWindow", "Centre: Right"), QT_TRANSLATE_NOOP("TTrendsWindow", "Right Room")};
+    // In English; SystemName gives them in the UI language.
     static constexpr std::array<const char*, 2> SystemNames = {
         QT_TRANSLATE_NOOP("TTrendsWindow", "Low Pressure System"),
         QT_TRANSLATE_NOOP("TTrendsWindow", "High Pressure System")};
-    static QString RoomName(size_t room) { return tr(RoomNames[room]); }
     static QString SystemName(size_t system) { return tr(SystemNames[system]); }
     // Choices of ComboSpan, in order; 0 = the whole history.
     static inline const std::array<int, 4> SpanSeconds = {2 * 60, 10 * 60, 60 * 60, 0};
@@ -75,6 +73,7 @@ public:
     // The recorder must outlive the window. A parent keeps the window on
     // its own (it stays a top-level window) and deletes it with itself.
     TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, QWidget* parent = nullptr);
+    ~TTrendsWindow() override;
 
     // Reads the main window's units and system again; a change relabels the
     // axes and redraws the whole history at once.
@@ -164,7 +163,6 @@ public slots:
     void RecorderRecorded();
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -194,4 +192,5 @@ private:
     double FViewEnd = 0.0;
     double FDataEnd = 0.0; // time of the newest sample drawn
     TSystemComparison FComparison;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
 };

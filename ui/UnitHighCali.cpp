@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitHighCali.h"
+#include "ui/UnitHighCali.h"
 
-#include "GR32_Extra.h"
-#include "UnitLowCali.h"
+#include "assets/GR32_Extra.h"
+#include "ui/UnitLowCali.h"
 
 THighCaliFrm* HighCaliFrm = nullptr;
 

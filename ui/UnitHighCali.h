@@ -3,7 +3,7 @@
 // thermostat, MAX and MIN dials, balancing dampers and diffusers.
 #pragma once
 
-#include "CalibrationForm.h"
+#include "ui/CalibrationForm.h"
 
 class THighCaliFrm : public TCalibrationForm {
     Q_OBJECT

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitLowCali.h"
+#include "ui/UnitLowCali.h"
 
-#include "GR32_Extra.h"
-#include "UnitHighCali.h"
+#include "assets/GR32_Extra.h"
+#include "ui/UnitHighCali.h"
 
 TLowCaliFrm* LowCaliFrm = nullptr;
 

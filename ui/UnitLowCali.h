@@ -3,7 +3,7 @@
 // each with a damper, a static-pressure controller and three diffusers.
 #pragma once
 
-#include "CalibrationForm.h"
+#include "ui/CalibrationForm.h"
 
 class TLowCaliFrm : public TCalibrationForm {
     Q_OBJECT

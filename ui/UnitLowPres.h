@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system simulator window: the animated building cross-section with
-// its readouts and inputs, both system models behind it, and the services
-// the other windows use (help key, scale factor, image table).
+// The system simulator window: the animated building cross-section with its
+// readouts and inputs over both air systems, and the services the other
+// windows use (help key, scale factor, image table).
+//
+// What it is made of lives elsewhere: its controls and their places in
+// LowPresDesign, the scene in scene/SystemScene, both systems in the
+// session of model/, the units in Units. This file is the window's
+// behaviour: its handlers, named after their control and event.
 #pragma once
 
-#include "RoomData.h"
-#include "TrendRecorder.h"
-#include "UpDown.h"
+#include "ui/RoomData.h"
+#include "ui/TrendRecorder.h"
+#include "ui/UpDown.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +21,6 @@
 #include <memory>
 #include <vector>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -25,6 +29,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 
+class TActivationWatch;
 class TAirFlowLayer;
 class TCustomLayer;
 class TDuctLayer;
@@ -32,11 +37,12 @@ class TEasyDatabase;
 class TEasyTable;
 class THighPressureModel;
 class TImage32;
+class TKeyPreview;
 class TModel;
 class TPositionedLayer;
 class TRoom;
 class TRoomLayer;
-class TSpinButton;
+class TSimulationSession;
 class TTextLayer;
 class TTrendsWindow;
 
@@ -50,133 +56,62 @@ struct TCalibrationLink {
 class TLowPresFrm : public QWidget {
     Q_OBJECT
 public:
-    // Builds the whole window, its scene and its models. Throws TTableError
+    // What the window takes from the program around it.
+    struct TSetup {
+        QString DatabaseDirectory; // the asset tables
+        QString HelpFile;
+        // Opens the help file at a topic; null: the program's help viewer.
+        std::function<void(const QString& helpFile, const QString& topic)> ShowHelp;
+        // Creates the intro on the first show when MovieTable.bdf exists;
+        // null: no intro.
+        std::function<QWidget*(TLowPresFrm* mainWindow)> CreateIntro;
+    };
+
+    // Builds the whole window, its scene and both systems. Throws TTableError
     // when the asset database itself cannot be read.
-    explicit TLowPresFrm(QWidget* parent = nullptr);
+    explicit TLowPresFrm(TSetup setup, QWidget* parent = nullptr);
     ~TLowPresFrm() override;
 
-    // ---- where things are -------------------------------------------------
-    // The asset folder; empty (the default) means DataBase beside the program.
-    // Takes effect for windows created afterwards.
-    static void SetDatabaseDirectory(const QString& directory);
-    static QString DatabaseDirectory();
-    // The help file; empty (the default) means Help/Corv_Air.html beside the program.
-    static void SetHelpFilePath(const QString& path);
-    static QString HelpFilePath();
-
-    // Opens the help file at a topic. The default shows the in-program help
-    // viewer; tests put a recorder in its place. Null restores the default.
-    using HelpHandler = std::function<void(const QString& helpFile, const QString& topic)>;
-    static void SetHelpHandler(HelpHandler handler);
-
-    // Creates the intro window on the first show, when MovieTable.bdf exists.
-    // Null (the default): no intro.
-    using IntroFactory = std::function<QWidget*(TLowPresFrm* mainWindow)>;
-    static void SetIntroFactory(IntroFactory factory);
-
-    // ---- services for the other windows ---------------------------------------
+    // ---- services for the other windows -------------------------------------------
     // F1 (Qt::Key_F1) opens the help at the keyword's topic; other keys do nothing.
     void ShowHelpTopic(const QString& keyword, int key);
     void SetCalibrationWindows(TCalibrationLink low, TCalibrationLink high);
+    float ScaleFactor() const { return FScaleFactor; }
+    TEasyDatabase* EasyCorvAirData() const { return FEasyCorvAirData.get(); }
+    TEasyTable* EasyImages() const { return FEasyImages.get(); } // BitmapTable
     QWidget* MovieFrm() const { return FMovieFrm; }
 
-    // ---- controls -------------------------------------------------------------------
-    TImage32* MainImage;
-    QLabel* RichEdit1;
-    QLabel* EditTempUnit;
-    QLineEdit* EditSupplyTemperature;
-    QLabel* RichEdit3;
-    QLabel* EditFanSpeedUnit;
-    QLineEdit* EditFanSpeed;
-    QLabel* RichEdit2;
-    QLabel* EditEnergyUnit;
-    QLineEdit* EditEnergyConsumption;
-    QLabel* RichEdit4;
-    QLabel* EditPressureUnit;
-    QLineEdit* EditDuctPressure;
-    QGroupBox* GroupBox1;
-    QRadioButton* RadioImperial;
-    QRadioButton* RadioMetric;
-    QLabel* Edit5;
-    QSlider* TrackBarAniSpd;
-    QLabel* Edit1;
-    QLineEdit* EditTempSetpoint1;
-    QLineEdit* EditTempSetpoint2;
-    QLineEdit* EditTempSetpoint3;
-    QLineEdit* EditTempSetpoint4;
-    TUpDown* UpDownTempSetpoint1;
-    TUpDown* UpDownTempSetpoint2;
-    TUpDown* UpDownTempSetpoint3;
-    TUpDown* UpDownTempSetpoint4;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label2;
-    QLabel* LblDiscOpening;
-    QLabel* Label7;
-    QLineEdit* EditTemp1;
-    QLineEdit* EditTemp2;
-    QLineEdit* EditTemp3;
-    QLineEdit* EditTemp4;
-    TSpinButton* SpinBtnTempLeft;
-    TSpinButton* SpinBtnTempMid1;
-    TSpinButton* SpinBtnTempMid2;
-    TSpinButton* SpinBtnTempRight;
-    QLineEdit* EditLoad1;
-    QLineEdit* EditLoad2;
-    QLineEdit* EditLoad3;
-    QLineEdit* EditLoad4;
-    TSpinButton* SpinBtnLeft;
-    TSpinButton* SpinBtnMid1;
-    TSpinButton* SpinBtnMid2;
-    TSpinButton* SpinBtnRight;
-    QPushButton* BtnHotColdLeft;
-    QPushButton* BtnHotColdRight;
-    QLineEdit* EditDiscOpening1;
-    QLineEdit* EditDiscOpening2;
-    QLineEdit* EditDiscOpening3;
-    QLineEdit* EditDiscOpening4;
-    QLineEdit* EditScratch1;
-    QLineEdit* EditScratch2;
-    QLineEdit* EditScratch3;
-    QLineEdit* EditScratch4;
-    QLabel* Image1;
-    QPushButton* ButSpeedStart;
-    QPushButton* BtnToggleSystems;
-    QPushButton* BtnLowCali;
-    QPushButton* BtnTrends;
-    QTimer* ArrowTimer;
-    QTimer* FanTimer;
-    QTimer* ControlLoopTimer;
+    // ---- state, read by the other windows and by tests ------------------------------
+    // Both systems: every input goes to both, every tick steps both.
+    TSimulationSession& Session() const { return *FSession; }
+    TModel& LowPresModel() const;
+    THighPressureModel& HighPresModel() const;
+    // The model shown: the high-pressure one when HighPressure is set.
+    TModel& SelectedModel() const;
+    bool HighPressure() const { return FHighPressure; }
+    bool Metric() const { return FMetric; }
+    int SelectedRoom() const { return FSelectedRoom; }
+    TDuctLayer* LowPresDuct() const { return FLowPresDuct; }
+    TDuctLayer* HighPresDuct() const { return FHighPresDuct; }
+    bool ArrowsLoaded() const { return FArrowsLoaded; }
+    const std::vector<TAirFlowLayer*>& AirFlowLayers() const { return FAirFlowLayers; }
+    TTextLayer* PressureLabels() const { return FPressureLabels; }
+    const std::vector<TPositionedLayer*>& RoomClickRegions() const { return FRoomClickRegions; }
+    // Room index order: LeftRoom, Mid1Room, Mid2Room, RightRoom.
+    const std::vector<TRoomLayer*>& RoomLayers() const { return FRoomLayers; }
+    TRoomLayer* LeftRoom() const { return FRoomLayers[0]; }
+    TRoomLayer* Mid1Room() const { return FRoomLayers[1]; }
+    TRoomLayer* Mid2Room() const { return FRoomLayers[2]; }
+    TRoomLayer* RightRoom() const { return FRoomLayers[3]; }
+    const std::vector<TRoomData>& RoomData() const { return FRoomData; }
+    // Both systems, every control-loop tick, for the Trends window.
+    const TTrendRecorder& TrendRecorder() const { return FTrendRecorder; }
+    TTrendRecorder& TrendRecorder() { return FTrendRecorder; }
+    TTrendsWindow* TrendsWindow() const;
 
-    // ---- the asset database ---------------------------------------------------------
-    std::unique_ptr<TEasyDatabase> EasyCorvAirData;
-    std::unique_ptr<TEasyTable> EasyImages; // BitmapTable
-    std::unique_ptr<TEasyTable> EasyPath;   // ArrowTable_800x600, ordered by ArrowNr
-
-    // ---- state ---------------------------------------------------------------------------
-    TDuctLayer* LowPresDuct = nullptr;
-    TDuctLayer* HighPresDuct = nullptr;
-    bool ArrowsLoaded = false;
-    std::vector<TAirFlowLayer*> AirFlowLayers;
-    TTextLayer* PressureLabels = nullptr;
-    std::vector<TPositionedLayer*> RoomClickRegions;
-    int SelectedRoom = 0;
+    // Re-entrancy guards of the start-up, unit and speed handlers.
     bool Busy = false;
     bool SpeedBusy = false;
-    std::unique_ptr<TModel> LowPresModel;
-    std::unique_ptr<THighPressureModel> HighPresModel;
-    bool Metric = false;
-    float ScaleFactor = 1.0f;
-    TRoomLayer* LeftRoom = nullptr;
-    TRoomLayer* RightRoom = nullptr;
-    TRoomLayer* Mid1Room = nullptr;
-    TRoomLayer* Mid2Room = nullptr;
-    std::vector<std::unique_ptr<TRoomData>> RoomData;
-    std::vector<TRoomLayer*> RoomLayers;
-    bool HighPressure = false;
-    // Both systems, every control-loop tick, for the Trends window.
-    TTrendRecorder TrendRecorder;
-    QPointer<TTrendsWindow> TrendsWindow;
 
     // ---- the window's own operations ------------------------------------------------
     float DisplayTemperature(double celsius) const;
@@ -199,10 +134,7 @@ public:
     void ConvertSetpointText(QLineEdit* edit);
     TTextLayer* CreatePressureLabels();
 
-    // The model shown: the high-pressure one when HighPressure is set.
-    TModel& SelectedModel() const;
-
-public slots:
+    // ---- handlers ---------------------------------------------------------------------
     void FormShow();
     void FormActivate();
     void FormDeactivate();
@@ -213,28 +145,30 @@ public slots:
     void ArrowTimerTimer();
     void TrackBarAniSpdChange();
 
-    void SpinBtnLeftUpClick() { ChangeLoad(0, +1); }
-    void SpinBtnLeftDownClick() { ChangeLoad(0, -1); }
-    void SpinBtnMid1UpClick() { ChangeLoad(1, +1); }
-    void SpinBtnMid1DownClick() { ChangeLoad(1, -1); }
-    void SpinBtnMid2UpClick() { ChangeLoad(2, +1); }
-    void SpinBtnMid2DownClick() { ChangeLoad(2, -1); }
-    void SpinBtnRightUpClick() { ChangeLoad(3, +1); }
-    void SpinBtnRightDownClick() { ChangeLoad(3, -1); }
-    void BtnHotColdLeftClick() { ToggleLoadType(0); }
-    void BtnHotColdRightClick() { ToggleLoadType(3); }
-    void SpinBtnTempLeftUpClick() { StepInitialTemperature(LeftRoom, EditTemp1, +1); }
-    void SpinBtnTempLeftDownClick() { StepInitialTemperature(LeftRoom, EditTemp1, -1); }
-    void SpinBtnTempMid1UpClick() { StepInitialTemperature(Mid1Room, EditTemp2, +1); }
-    void SpinBtnTempMid1DownClick() { StepInitialTemperature(Mid1Room, EditTemp2, -1); }
-    void SpinBtnTempMid2UpClick() { StepInitialTemperature(Mid2Room, EditTemp3, +1); }
-    void SpinBtnTempMid2DownClick() { StepInitialTemperature(Mid2Room, EditTemp3, -1); }
-    void SpinBtnTempRightUpClick() { StepInitialTemperature(RightRoom, EditTemp4, +1); }
-    void SpinBtnTempRightDownClick() { StepInitialTemperature(RightRoom, EditTemp4, -1); }
-    void UpDownTempSetpoint1Click() { SetpointClick(EditTempSetpoint1, UpDownTempSetpoint1); }
-    void UpDownTempSetpoint2Click() { SetpointClick(EditTempSetpoint2, UpDownTempSetpoint2); }
-    void UpDownTempSetpoint3Click() { SetpointClick(EditTempSetpoint3, UpDownTempSetpoint3); }
-    void UpDownTempSetpoint4Click() { SetpointClick(EditTempSetpoint4, UpDownTempSetpoint4); }
+    // The rooms' controls are connected room by room with the index; these
+    // are the same handlers under the names of the controls.
+    void SpinBtnLeftUpClick();
+    void SpinBtnLeftDownClick();
+    void SpinBtnMid1UpClick();
+    void SpinBtnMid1DownClick();
+    void SpinBtnMid2UpClick();
+    void SpinBtnMid2DownClick();
+    void SpinBtnRightUpClick();
+    void SpinBtnRightDownClick();
+    void BtnHotColdLeftClick();
+    void BtnHotColdRightClick();
+    void SpinBtnTempLeftUpClick();
+    void SpinBtnTempLeftDownClick();
+    void SpinBtnTempMid1UpClick();
+    void SpinBtnTempMid1DownClick();
+    void SpinBtnTempMid2UpClick();
+    void SpinBtnTempMid2DownClick();
+    void SpinBtnTempRightUpClick();
+    void SpinBtnTempRightDownClick();
+    void UpDownTempSetpoint1Click();
+    void UpDownTempSetpoint2Click();
+    void UpDownTempSetpoint3Click();
+    void UpDownTempSetpoint4Click();
     void UpDownTempSetpoint1ChangingEx(bool& allowChange, int newValue, TUpDownDirection direction);
     void MainImageMouseDown(QMouseEvent* event, TCustomLayer* layer);
     void MainImageMouseMove(QMouseEvent* event, TCustomLayer* layer);
@@ -248,25 +182,69 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
-    void BuildScene();
-    void BuildModels();
-    TRoomData* AddRoomData(int index, QLineEdit* scratch, QLineEdit* temp, QLineEdit* disc,
-                           QLineEdit* load, QLineEdit* setpoint, TUpDown* upDown,
-                           QPushButton* hotCold);
+    template <class T>
+    T* Control(const char* name) const;
+    void FindControls();
+    void ConnectControls();
+    void BuildRoomData();
+    // The room of a model at an index, or null.
     TRoom* ModelRoom(const TModel& model, int index) const;
     TAirFlowLayer* FlowLayer(int index) const;
+    void ShowRoomState(int index, const TModel& model);
+    void ShowPlantState(const TModel& model);
 
-    QString FHelpFile;
+    TSetup FSetup;
+    float FScaleFactor = 1.0f;
+    std::unique_ptr<TEasyDatabase> FEasyCorvAirData;
+    std::unique_ptr<TEasyTable> FEasyImages; // BitmapTable
+    std::unique_ptr<TEasyTable> FEasyPath;   // ArrowTable_800x600, ordered by ArrowNr
+
+    // Controls the handlers use; every control is also found by its name.
+    TImage32* MainImage = nullptr;
+    QLabel* EditTempUnit = nullptr;
+    QLineEdit* EditSupplyTemperature = nullptr;
+    QLineEdit* EditFanSpeed = nullptr;
+    QLabel* EditEnergyUnit = nullptr;
+    QLineEdit* EditEnergyConsumption = nullptr;
+    QLabel* EditPressureUnit = nullptr;
+    QLineEdit* EditDuctPressure = nullptr;
+    QRadioButton* RadioImperial = nullptr;
+    QRadioButton* RadioMetric = nullptr;
+    QSlider* TrackBarAniSpd = nullptr;
+    QLabel* LblDiscOpening = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* ButSpeedStart = nullptr;
+    QPushButton* BtnToggleSystems = nullptr;
+    QPushButton* BtnLowCali = nullptr;
+    QPushButton* BtnTrends = nullptr;
+    QTimer* ArrowTimer = nullptr;
+    QTimer* FanTimer = nullptr;
+    QTimer* ControlLoopTimer = nullptr;
+
+    TDuctLayer* FLowPresDuct = nullptr;
+    TDuctLayer* FHighPresDuct = nullptr;
+    bool FArrowsLoaded = false;
+    std::vector<TAirFlowLayer*> FAirFlowLayers;
+    TTextLayer* FPressureLabels = nullptr;
+    std::vector<TPositionedLayer*> FRoomClickRegions;
+    int FSelectedRoom = 0;
+    std::unique_ptr<TSimulationSession> FSession;
+    bool FMetric = false;
+    std::vector<TRoomLayer*> FRoomLayers;
+    std::vector<TRoomData> FRoomData;
+    bool FHighPressure = false;
+
+    TTrendRecorder FTrendRecorder;
+    QPointer<TTrendsWindow> FTrendsWindow;
     // The units the setpoint edits are written in; the designed "22" is °C.
     bool FSetpointTextMetric = true;
     QPointer<QWidget> FMovieFrm;
     TCalibrationLink FLowCali;
     TCalibrationLink FHighCali;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
+    std::unique_ptr<TActivationWatch> FActivationWatch;
 };
 
 // The one main window, once created.

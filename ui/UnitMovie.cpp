@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitMovie.h"
+#include "ui/UnitMovie.h"
 
-#include "G32_Button.h"
-#include "TextFit.h"
-#include "GR32_Extra.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/G32_Button.h"
+#include "ui/TextFit.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -30,16 +31,6 @@ constexpr int SkipMargin = 30;
 // is the classic one.
 const QColor DesktopBackground(58, 110, 165);
 
-QFont skipFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
@@ -60,7 +51,7 @@ TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
     ButSkip->SetBackColor(DesktopBackground);
     ButSkip->SetContrast(200);
     ButSkip->SetFocusColor(QColor(0, 255, 0));  // lime
-    ButSkip->setFont(skipFont());
+    ButSkip->setFont(TDesignScale(1.0f).windowFont(true));
     // The legend in the background ends where the English button begins.
     ShrinkToFit(ButSkip, ButSkip->Caption(), ButSkip->width() - 10);
 

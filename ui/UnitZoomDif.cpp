@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnitZoomDif.h"
+#include "ui/UnitZoomDif.h"
 
-#include "HelpViewer.h"
-#include "TextFit.h"
-#include "WindowPictures.h"
-#include "i18n/Translations.h"
-#include "vcl/Screen.h"
+#include "platform/i18n/Translations.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Screen.h"
+#include "ui/FormEvents.h"
+#include "ui/HelpViewer.h"
+#include "ui/TextFit.h"
+#include "ui/WindowPictures.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -22,18 +24,6 @@
 TVSDFrm* VSDFrm = nullptr;
 
 namespace {
-
-// The window's design font is a 13-pixel sans serif; Liberation Sans is the
-// metric twin of the face it was drawn with.
-QFont WindowFont(bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(13);
-    font.setBold(bold);
-    return font;
-}
 
 // The picture's words are drawn in every language the program speaks.
 QString PictureResource(int index)
@@ -150,7 +140,7 @@ TVSDFrm::~TVSDFrm()
 
 void TVSDFrm::BuildControls()
 {
-    setFont(WindowFont());
+    setFont(TDesignScale(1.0f).windowFont());
     // The button-face grey the close-up pictures were matted against.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
@@ -182,7 +172,7 @@ void TVSDFrm::BuildControls()
 
     lblCaption = new QLabel(tr("Room"), PanelDiffuser);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setFont(WindowFont(true));
+    lblCaption->setFont(TDesignScale(1.0f).windowFont(true));
     // Wide enough for every room name; the label draws only its text.
     lblCaption->setGeometry(8, 8, 340, lblCaption->sizeHint().height());
     lblCaption->raise();
@@ -257,17 +247,10 @@ void TVSDFrm::BuildControls()
     connect(BtnClose, &QPushButton::clicked, this, [this] { BtnCloseClick(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-    // Also sees the spin edit's focus changes.
-    WatchKeys(this);
-}
-
-void TVSDFrm::WatchKeys(QWidget* widget)
-{
-    // The window previews every key released in it.
-    widget->installEventFilter(this);
-    const auto children = widget->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        child->installEventFilter(this);
+    // The window previews every key released in it, and sees the spin
+    // edit's focus changes.
+    FKeyPreview = std::make_unique<TKeyPreview>(this, [this](int key) { FormKeyUp(key); });
+    SpinDiscOpening->installEventFilter(this);
 }
 
 void TVSDFrm::SetHelpHook(THelpHook hook)
@@ -423,23 +406,6 @@ bool TVSDFrm::eventFilter(QObject* watched, QEvent* event)
                 SpinDiscOpeningExit();
         }
         break;
-    case QEvent::KeyPress:
-        // Every key is pressed before it is released, so the release that
-        // follows is a new key even if it sits where the last one did.
-        FKeyEvent = nullptr;
-        break;
-    case QEvent::KeyRelease: {
-        // An unhandled key climbs from the control to its parents; each step
-        // passes this filter again, so only its first stop counts.
-        auto* previous = qobject_cast<QWidget*>(FKeyWatched.data());
-        const bool climbing = event == FKeyEvent && previous && previous->parentWidget() == watched;
-        FKeyEvent = event;
-        FKeyWatched = watched;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!climbing && !key->isAutoRepeat())
-            FormKeyUp(key->key());
-        break;
-    }
     default:
         break;
     }

@@ -11,8 +11,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+class TKeyPreview;
 class QPushButton;
 class QTimer;
 
@@ -113,13 +115,9 @@ protected:
 private:
     void BuildControls();
     void ShowPicture(int index);
-    void WatchKeys(QWidget* widget);
 
     THelpHook FHelpHook;
-    // A released key travels up from the focused control to the window; these
-    // let the preview see it once, at the first control it reaches.
-    const QEvent* FKeyEvent = nullptr;
-    QPointer<QObject> FKeyWatched;
+    std::unique_ptr<TKeyPreview> FKeyPreview;
 };
 
 // The one close-up window; empty until it is created.

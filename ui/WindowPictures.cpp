@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPictures.h"
+#include "ui/WindowPictures.h"
 
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
 QPixmap LoadWindowPicture(const QString& design, double devicePixelRatio)
 {

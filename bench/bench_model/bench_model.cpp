@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the air-system model: one room sub-step, and one control tick of
 // both systems at the highest speed (2 x 2,501 sub-steps of four rooms).
-#include "SimRunner.h"
-#include "UnitModel.h"
+#include "model/SimulationSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,15 +21,11 @@ static void BM_ControlTickSpeed100(benchmark::State &state)
 {
     // Built and started as the main window does; the models keep running
     // from tick to tick as they do behind the window.
-    TModel low;
-    THighPressureModel high;
-    sim::buildModels(low, high);
-    sim::startModels(low, high, 100);
+    TSimulationSession session(100);
     for (auto _ : state) {
-        low.Step();
-        high.Step();
-        benchmark::DoNotOptimize(low.FanSpeed);
-        benchmark::DoNotOptimize(high.FanSpeed);
+        session.Tick();
+        benchmark::DoNotOptimize(session.LowModel().FanSpeed);
+        benchmark::DoNotOptimize(session.HighModel().FanSpeed);
     }
     state.counters["substeps"] = benchmark::Counter(
         2.0 * 2501 * 4 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -8,10 +8,12 @@
 //
 // Arguments: scale factor x 100, device pixel ratio. 3840 x 2160 is scale
 // 3.6 at ratio 1, or scale 1.8 at ratio 2 (the screen at 200 %).
-#include "UnitArrow.h"
-#include "UnitLowPres.h"
-#include "gr32/GR32.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
+#include "ui/UnitLowPres.h"
+
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -108,22 +110,23 @@ void BM_MainSceneFullRepaint(benchmark::State& state)
     const int ratio = int(state.range(1));
     const int width = int(state.range(0) * 8 / ratio);
     TScreen::SetMetrics(width, width * 9 / 16, 96, ratio);
-    TLowPresFrm window;
-    window.ControlLoopTimer->stop();
+    TLowPresFrm window(fixture::MainWindowSetup());
+    fixture::StopTimers(window);
+    TImage32* image = fixture::Image(window);
     window.SpinBtnLeftUpClick();
     window.SpinBtnMid1UpClick();
     window.SpinBtnMid1UpClick();
     window.SpinBtnRightUpClick();
     for (int i = 0; i < 4; ++i)
         window.ControlLoopTimerTimer();
-    window.MainImage->ComposeNow();
+    image->ComposeNow();
     for (auto _ : state) {
-        window.MainImage->ComposeAll();
-        window.MainImage->ComposeNow();
+        image->ComposeAll();
+        image->ComposeNow();
     }
     state.SetLabel(QString("%1 x %2 device pixels")
-                       .arg(window.MainImage->Buffer().Width())
-                       .arg(window.MainImage->Buffer().Height())
+                       .arg(image->Buffer().Width())
+                       .arg(image->Buffer().Height())
                        .toStdString());
 }
 

@@ -5,9 +5,11 @@
 // with two device pixels to the pixel); and one arrow tick with its repaint
 // at 1024 x 768, the cost the animation pays every 80 ms.
 // Run from build/bin so DataBase/ lies beside the program.
-#include "UnitLowPres.h"
-#include "gr32/GR32.h"
-#include "vcl/Screen.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Screen.h"
+#include "ui/UnitLowPres.h"
+
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -18,21 +20,23 @@ void BM_MainWindowStartup(benchmark::State& state)
 {
     TScreen::SetMetrics(int(state.range(0)), int(state.range(1)), 96, double(state.range(2)));
     for (auto _ : state) {
-        TLowPresFrm window;
-        window.MainImage->ComposeAll();
-        window.MainImage->ComposeNow();
-        benchmark::DoNotOptimize(window.MainImage->Buffer().Image().constBits());
+        TLowPresFrm window(fixture::MainWindowSetup());
+        TImage32* image = fixture::Image(window);
+        image->ComposeAll();
+        image->ComposeNow();
+        benchmark::DoNotOptimize(image->Buffer().Image().constBits());
     }
 }
 
 void BM_ArrowTick(benchmark::State& state)
 {
     TScreen::SetMetrics(1024, 768, 96);
-    TLowPresFrm window;
-    window.MainImage->ComposeNow();
+    TLowPresFrm window(fixture::MainWindowSetup());
+    TImage32* image = fixture::Image(window);
+    image->ComposeNow();
     for (auto _ : state) {
         window.ArrowTimerTimer();
-        window.MainImage->ComposeNow();
+        image->ComposeNow();
     }
 }
 

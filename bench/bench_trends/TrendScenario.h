@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A lesson as a trainer might run it, fed straight into the models and a
+// A lesson as a trainer might run it, fed straight into a session and a
 // recorder the way the main window does it, tick by tick.
 #pragma once
 
 #include <functional>
 
-class TModel;
+class TSimulationSession;
 class TTrendRecorder;
 
 namespace trendscenario {
@@ -15,12 +15,11 @@ namespace trendscenario {
 // loads taken away again, then the plant's start-up.
 constexpr int ClassTicks = 1200;
 
-// The inputs of tick `tick` (1-based; the lesson repeats every ClassTicks),
-// handed to one model. The caller gives them to both, low model first.
-void ApplyClassInputs(int tick, TModel& model);
+// The inputs of tick `tick` (1-based; the lesson repeats every ClassTicks).
+void ApplyClassInputs(int tick, TSimulationSession& session);
 
 // Runs `ticks` ticks of the repeating lesson at the given simulation speed
-// on freshly built models, recording each tick at 0.5 s intervals.
+// on a fresh session, recording each tick at 0.5 s intervals.
 void RunClass(TTrendRecorder& recorder, int ticks, int speed);
 
 } // namespace trendscenario

@@ -12,12 +12,11 @@
 // The argument is the time span: 0 = 2 min, 1 = 10 min, 2 = 60 min, 3 = all.
 // BM_CompareLiveTick and BM_CompareFullRedraw are the same for the Compare
 // Systems view (both systems' lines and the averages over the span).
-#include "TrendRecorder.h"
-#include "TrendScenario.h"
-#include "TrendsWindow.h"
+#include "bench/bench_trends/TrendScenario.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
 
-#include "SimRunner.h"
-#include "UnitModel.h"
+#include "model/SimulationSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,16 +29,13 @@ namespace {
 
 struct Fixture {
     TTrendRecorder recorder;
-    TModel low;
-    THighPressureModel high;
+    TSimulationSession session{20};
     bool metric = false;
     std::unique_ptr<TTrendsWindow> window;
     Fixture()
     {
         // A repeating lesson, at a speed that fills four hours in seconds.
         trendscenario::RunClass(recorder, recorder.Capacity(), 20);
-        sim::buildModels(low, high);
-        sim::startModels(low, high, 20);
         window = std::make_unique<TTrendsWindow>(
             recorder, TTrendsLink{[this] { return metric; }, [] { return false; }, nullptr});
         window->resize(1024, 768);
@@ -80,13 +76,11 @@ void LiveTick(benchmark::State& state, TTrendsWindow::TView view)
     int tick = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        trendscenario::ApplyClassInputs(++tick, f.low);
-        trendscenario::ApplyClassInputs(tick, f.high);
-        f.low.Step();
-        f.high.Step();
+        trendscenario::ApplyClassInputs(++tick, f.session);
+        f.session.Tick();
         state.ResumeTiming();
         // Redraws through the recorder's signal, then lays out and paints.
-        f.recorder.Record(f.low, f.high);
+        f.recorder.Record(f.session);
         QApplication::processEvents();
     }
 }

@@ -3,11 +3,11 @@
 // the main window's speed, once for each system, and its comparison of the
 // two systems as the window opens on 800 x 600 and 1024 x 768 screens,
 // rendered offscreen.
-#include "TrendRecorder.h"
-#include "TrendScenario.h"
-#include "TrendsWindow.h"
+#include "bench/bench_trends/TrendScenario.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QApplication>
 #include <QComboBox>

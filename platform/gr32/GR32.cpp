@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "i18n/Translations.h"
+#include "platform/i18n/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/EasyTable.h"
+#include "platform/table/EasyTable.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -357,4 +357,38 @@ std::unique_ptr<QIODevice> TEasyTable::CreateBlobStream(int pos) const
     buffer->setData(AsBytes(pos));
     buffer->open(QIODevice::ReadOnly);
     return buffer;
+}
+
+// ---------------------------------------------------------------- TTableOpenScope
+
+TTableOpenScope::TTableOpenScope(TEasyTable* table, bool openNow)
+    : m_table(table)
+    , m_wasOpen(table && table->Active())
+    , m_wasFiltered(table && table->Filtered())
+    , m_wasFilter(table ? table->Filter() : QString())
+{
+    if (openNow)
+        Open();
+}
+
+void TTableOpenScope::Open()
+{
+    if (m_table)
+        m_table->Open();
+}
+
+TTableOpenScope::~TTableOpenScope()
+{
+    if (!m_table)
+        return;
+    try {
+        // Closed first, so switching the filter back runs no query.
+        if (!m_wasOpen)
+            m_table->Close();
+        if (m_table->Filtered() != m_wasFiltered)
+            m_table->SetFiltered(m_wasFiltered);
+        m_table->SetFilter(m_wasFilter);
+    } catch (...) {
+        // The table is already broken; the next read reports it.
+    }
 }

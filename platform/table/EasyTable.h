@@ -135,3 +135,26 @@ private:
     QSqlRecord m_record;
     bool m_hasRecord = false;
 };
+
+// Open this table, restore it after: for the length of a scope the table is
+// open (a run of reads costs one opening, not one per read), and at its end
+// the table is as it was found: closed again if it was closed, its filter
+// and filtering as they were. A filter may be set before Open() so that the opening
+// runs the one filtered query.
+class TTableOpenScope {
+public:
+    // Opens at once unless told not to; an opening that fails throws
+    // TTableError and leaves the table closed. A null table is allowed.
+    explicit TTableOpenScope(TEasyTable* table, bool openNow = true);
+    ~TTableOpenScope();
+    TTableOpenScope(const TTableOpenScope&) = delete;
+    TTableOpenScope& operator=(const TTableOpenScope&) = delete;
+
+    void Open();
+
+private:
+    TEasyTable* m_table;
+    bool m_wasOpen;
+    bool m_wasFiltered;
+    QString m_wasFilter;
+};

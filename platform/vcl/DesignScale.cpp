@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/DesignScale.h"
+#include "platform/vcl/DesignScale.h"
 
-#include "vcl/Rounding.h"
+#include "platform/vcl/Rounding.h"
 
+#include "design/WindowFont.h"
+
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,6 +34,18 @@ void TDesignScale::place(QWidget* widget, int left, int top, int width, int heig
 {
     if (widget)
         widget->setGeometry(rect(left, top, width, height));
+}
+
+QFont TDesignScale::windowFont(bool bold) const
+{
+    QStringList families;
+    for (const char* family : WindowFont::Families)
+        families << QLatin1String(family);
+    QFont f;
+    f.setFamilies(families);
+    f.setPixelSize(std::max(1, px(WindowFont::PixelSize)));
+    f.setBold(bold);
+    return f;
 }
 
 QFont TDesignScale::font(const QString& family, int designPixelSize, bool bold) const

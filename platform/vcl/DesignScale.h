@@ -24,6 +24,8 @@ public:
     void place(QWidget* widget, int left, int top, int width, int height) const;
     // A font whose pixel size is the scaled design pixel size (at least 1).
     QFont font(const QString& family, int designPixelSize, bool bold = false) const;
+    // The windows' own font (design/WindowFont.h) at its design size.
+    QFont windowFont(bool bold = false) const;
 
 private:
     float m_scale;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Format.h"
+#include "platform/vcl/Format.h"
 
 #include <QLocale>
 

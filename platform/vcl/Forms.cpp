@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Forms.h"
+#include "platform/vcl/Forms.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Messages.h"
+#include "platform/vcl/Messages.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Rounding.h"
+#include "platform/vcl/Rounding.h"
 
 #include <climits>
 #include <cmath>

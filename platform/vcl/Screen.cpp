@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

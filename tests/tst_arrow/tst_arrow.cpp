@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow outlines, paths and the air-flow reshaping.
-#include "UnitArrow.h"
+#include "scene/UnitArrow.h"
 
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <QtTest>
 
@@ -63,6 +63,8 @@ private slots:
     void paintAtDeviceResolution_data();
     void paintAtDeviceResolution();
     void stepRepaintsOnlyOldAndNewBox();
+    void stepRepaintsNoMoreThanTheOutlines_data();
+    void stepRepaintsNoMoreThanTheOutlines();
 
     void stepWrapsAndFollowsStoredPath();
     void emptyPathStaysPut();
@@ -358,6 +360,68 @@ void TestArrow::stepRepaintsOnlyOldAndNewBox()
     // Heading 90: the tip is at (3, 0) of the box, drawn black; the old spot is clear.
     QCOMPARE(picture.pixel(203, 100) & 0xFFFFFF, 0u);
     QVERIFY((picture.pixel(20, 33) & 0xFFFFFF) != 0u);
+}
+
+// A step repaints the old and the new outline and nothing more of the
+// arrow's box, so controls beside an arrow's path are not repainted with
+// it; and nothing of the old outline is left behind.
+void TestArrow::stepRepaintsNoMoreThanTheOutlines_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("800, right to up") << 800 << 0 << 90;
+    QTest::newRow("1024, down-left to right") << 1024 << -135 << 0;
+    QTest::newRow("1600, left to down") << 1600 << 180 << -90;
+}
+
+void TestArrow::stepRepaintsNoMoreThanTheOutlines()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    TScreen::SetMetrics(screenWidth, screenWidth * 3 / 4, 96);
+    TImage32 image;
+    image.resize(400, 300);
+    image.SetBackColor(Qt::white);
+    auto* watcher = new ClipWatcher(&image.Layers());
+    watcher->SetLocation({0, 0, 400, 300});
+    auto* arrow = new TMovingArrow(&image.Layers());
+    arrow->AddPoint(40, 50, from);
+    arrow->AddPoint(220, 150, to);
+    arrow->Restart();
+    image.ComposeNow();
+    // Where an outline lies: from the box's corner to its farthest vertex.
+    const auto outlineRect = [arrow] {
+        QPoint extent;
+        for (const QPoint& p : arrow->Outline())
+            extent = QPoint(std::max(extent.x(), p.x()), std::max(extent.y(), p.y()));
+        const QPoint corner = arrow->Location().toQRectF().topLeft().toPoint();
+        return QRect(corner, QSize(extent.x() + 1, extent.y() + 1));
+    };
+    const QRect before = outlineRect();
+    watcher->painted = QRegion();
+
+    arrow->Step();
+    const QImage picture = image.Snapshot();
+    const QRect after = outlineRect();
+    // Both outlines, and at most the old outline's size once more where the
+    // arrow moved to before it turned.
+    const QRegion outlines = QRegion(before).united(after);
+    QCOMPARE(watcher->painted.intersected(outlines), outlines);
+    int area = 0;
+    for (const QRect& r : watcher->painted)
+        area += r.width() * r.height();
+    const int expected = before.width() * before.height() * 2 + after.width() * after.height();
+    QVERIFY2(area <= expected, qPrintable(QStringLiteral("%1 > %2").arg(area).arg(expected)));
+    for (int y = before.top(); y <= before.bottom(); ++y)
+        for (int x = before.left(); x <= before.right(); ++x)
+            QVERIFY2((picture.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    int ink = 0;
+    for (int y = after.top(); y <= after.bottom(); ++y)
+        for (int x = after.left(); x <= after.right(); ++x)
+            ink += (picture.pixel(x, y) & 0xFFFFFF) == 0u;
+    QVERIFY(ink > 0);
 }
 
 void TestArrow::stepWrapsAndFollowsStoredPath()

@@ -5,10 +5,10 @@
 // controls, the arrow paths, the close-up pictures and the logo, and that two
 // runs give the same bytes.
 
-#include "AssetWriter.h"
-#include "GifEncoder.h"
-#include "Palette.h"
-#include "families/Families.h"
+#include "tools/assetgen/AssetWriter.h"
+#include "tools/assetgen/GifEncoder.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Named images, alpha masks, multi-bitmap layers and bitmap layer lists.
-#include "GR32_Extra.h"
+#include "assets/GR32_Extra.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
-#include "../common/AssetFixture.h"
+#include "tests/common/AssetFixture.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>

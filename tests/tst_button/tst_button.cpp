@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The custom-drawn button: its faces pixel by pixel, and when it clicks.
-#include "G32_Button.h"
+#include "scene/G32_Button.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -6,14 +6,14 @@
 //   corvair-cali-shots OUTDIR [metric|imperial] [SCREENWIDTH]
 //
 // Run from the folder that holds DataBase/ (build/bin).
-#include "CalibrationForm.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "GR32_Extra.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "ui/CalibrationForm.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,15 +3,15 @@
 // asset database: the step tables, clicks on targets with any button, the
 // Previous and Next buttons, the pointer, the fan, the pressure figures, the
 // help key and closing.
-#include "CalibrationForm.h"
-#include "GR32_Extra.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitTextLayer.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitTextLayer.h"
+#include "ui/CalibrationForm.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -8,19 +8,21 @@
 // the fault and ends with a non-zero status. Never a crash, a hang, a write
 // to the database or memory without bound.
 
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitMovie.h"
-#include "SpinButton.h"
-#include "UnitZoomDif.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitMovie.h"
+#include "ui/UnitZoomDif.h"
 
-#include "UnitArrow.h"
-#include "UnitRoomLayer.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "tests/common/MainWindowFixture.h"
+
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
+#include "scene/UnitRoomLayer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -59,15 +61,7 @@ enum Outcome {
 };
 enum Messages { None, Some, Any };
 
-QString BinDir()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-QString GeneratedDatabase()
-{
-    return BinDir() + QStringLiteral("/DataBase");
-}
+using namespace fixture;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -118,21 +112,6 @@ bool CopyGeneratedDatabase(const QString& dir)
                          dir + QLatin1Char('/') + t + QStringLiteral(".bdf")))
             return false;
     return true;
-}
-
-// The program, copied into tmp beside its broken DataBase/, started on the
-// given platform and told to quit soon after it shows its window.
-bool StartProgramBeside(QProcess& p, const QTemporaryDir& tmp, const QString& platform)
-{
-    const QString program = tmp.filePath(QStringLiteral("corvair"));
-    if (!QFile::copy(BinDir() + QStringLiteral("/corvair"), program))
-        return false;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    env.insert(QStringLiteral("CORVAIR_QUIT_AFTER_SHOW_MS"), QStringLiteral("200"));
-    p.setProcessEnvironment(env);
-    p.start(program, {});
-    return p.waitForStarted();
 }
 
 QString RunSql(const QString& path, const QStringList& statements)
@@ -421,14 +400,14 @@ class TstCorruptDb : public QObject {
                 f.ArrowTimerTimer();
                 f.FanTimerTimer();
             }
-            for (TPositionedLayer* spot : f.RoomClickRegions)
-                QTest::mouseClick(f.MainImage, Qt::LeftButton, {},
+            for (TPositionedLayer* spot : f.RoomClickRegions())
+                QTest::mouseClick(Image(f), Qt::LeftButton, {},
                                   spot->Location().toQRectF().center().toPoint());
-            f.MainImage->ComposeNow();
-            QTest::mouseClick(f.BtnToggleSystems, Qt::LeftButton);
+            Image(f)->ComposeNow();
+            QTest::mouseClick(Button(f, "BtnToggleSystems"), Qt::LeftButton);
         }
-        QTest::mouseClick(f.SpinBtnLeft->UpButton(), Qt::LeftButton);
-        QTest::mouseClick(f.BtnLowCali, Qt::LeftButton);
+        QTest::mouseClick(Spin(f, "SpinBtnLeft")->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(Button(f, "BtnLowCali"), Qt::LeftButton);
         low.MainImage->ComposeNow();
         high.MainImage->ComposeNow();
         low.close();
@@ -441,9 +420,9 @@ class TstCorruptDb : public QObject {
     static QStringList Readouts(const TLowPresFrm& f)
     {
         QStringList texts;
-        for (const QLineEdit* e : {f.EditSupplyTemperature, f.EditFanSpeed, f.EditDuctPressure,
-                                   f.EditEnergyConsumption, f.EditTemp1, f.EditTemp4,
-                                   f.EditDiscOpening2, f.EditLoad1})
+        for (const QLineEdit* e : {Edit(f, "EditSupplyTemperature"), Edit(f, "EditFanSpeed"), Edit(f, "EditDuctPressure"),
+                                   Edit(f, "EditEnergyConsumption"), Edit(f, "EditTemp1"), Edit(f, "EditTemp4"),
+                                   Edit(f, "EditDiscOpening2"), Edit(f, "EditLoad1")})
             texts << e->text();
         return texts;
     }
@@ -452,39 +431,37 @@ class TstCorruptDb : public QObject {
     {
         Seen seen;
         TMessageRecorder recorder;
-        TLowPresFrm::SetDatabaseDirectory(dir);
         std::unique_ptr<TLowPresFrm> f;
         std::unique_ptr<TLowCaliFrm> low;
         std::unique_ptr<THighCaliFrm> high;
         // Built in the program's order; the first table fault stops it.
         try {
-            f = std::make_unique<TLowPresFrm>();
-            low = std::make_unique<TLowCaliFrm>(f->ScaleFactor, f->EasyImages.get());
-            high = std::make_unique<THighCaliFrm>(f->ScaleFactor, f->EasyImages.get());
+            f = std::make_unique<TLowPresFrm>(MainWindowSetup({}, dir));
+            low = std::make_unique<TLowCaliFrm>(f->ScaleFactor(), f->EasyImages());
+            high = std::make_unique<THighCaliFrm>(f->ScaleFactor(), f->EasyImages());
         } catch (const TTableError& e) {
             seen.fatal = e.message();
         }
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
         if (!seen.fatal.isEmpty()) {
             f.reset();
             seen.messages = recorder.messages();
             return seen;
         }
-        f->ControlLoopTimer->stop();
+        Timer(*f, "ControlLoopTimer")->stop();
         f->SetCalibrationWindows({low.get(), [&](bool m) { low->SetPressureLabels(m); }},
                                  {high.get(), [&](bool m) { high->SetPressureLabels(m); }});
 
         // The intro, as the program makes it on the first show.
         if (table == kMovie && QFileInfo::exists(dir + QStringLiteral("/MovieTable.bdf"))) {
             try {
-                PlayIntro(new TMovieFrm(f->EasyCorvAirData.get(), f.get()));
+                PlayIntro(new TMovieFrm(f->EasyCorvAirData(), f.get()));
             } catch (const TTableError& e) {
                 seen.fatal = e.message();
             }
         }
         Exercise(*f, *low, *high);
-        f->ArrowTimer->stop();
-        f->FanTimer->stop();
+        Timer(*f, "ArrowTimer")->stop();
+        Timer(*f, "FanTimer")->stop();
         for (const QString& text : Readouts(*f)) {
             bool ok = false;
             const double v = ParseReadout(text, ok);
@@ -501,7 +478,6 @@ private slots:
         QVERIFY2(QFileInfo::exists(GeneratedDatabase() + QStringLiteral("/MovieTable.bdf")),
                  "the generated database must be built first");
         TScreen::SetMetrics(800, 600, 96);
-        TLowPresFrm::SetHelpHandler([](const QString&, const QString&) {});
         new TVSDFrm();  // becomes VSDFrm, as the program makes it
         VSDFrm->close();
     }
@@ -509,8 +485,6 @@ private slots:
     void cleanupTestCase()
     {
         delete VSDFrm;
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 
@@ -524,11 +498,9 @@ private slots:
             QVERIFY(QFile::copy(GeneratedDatabase() + QLatin1Char('/') + t + QStringLiteral(".bdf"),
                                 tmp.filePath(t + QStringLiteral(".bdf"))));
         TMessageRecorder recorder;
-        TLowPresFrm::SetDatabaseDirectory(tmp.path());
-        TLowPresFrm f;
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        f.ControlLoopTimer->stop();
-        QPointer<TMovieFrm> intro = new TMovieFrm(f.EasyCorvAirData.get(), &f);
+        TLowPresFrm f(MainWindowSetup({}, tmp.path()));
+        Timer(f, "ControlLoopTimer")->stop();
+        QPointer<TMovieFrm> intro = new TMovieFrm(f.EasyCorvAirData(), &f);
         intro->show();
         for (int i = 0; i < 3; ++i)
             intro->MovieTimerTimer();
@@ -545,8 +517,8 @@ private slots:
         QVERIFY(!intro);
         f.ControlLoopTimerTimer();
         f.ArrowTimerTimer();
-        f.ArrowTimer->stop();
-        f.FanTimer->stop();
+        Timer(f, "ArrowTimer")->stop();
+        Timer(f, "FanTimer")->stop();
     }
 
     void brokenVariants_data();
@@ -639,7 +611,7 @@ private slots:
 
         // ---- the program itself on the same folder
         QProcess p;
-        QVERIFY(StartProgramBeside(p, tmp, QStringLiteral("offscreen")));
+        QVERIFY(StartProgramBeside(p, tmp.path(), QStringLiteral("offscreen")));
         // A guard against a hang only, far beyond any run.
         QVERIFY2(p.waitForFinished(600000), "the program did not end");
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
@@ -689,24 +661,21 @@ void TstCorruptDb::brokenVariants()
     // ---- in-process, at scale 2: the scene and the walkthroughs want @2x
     TScreen::SetMetrics(1600, 1200, 96);
     TMessageRecorder recorder;
-    TLowPresFrm::SetDatabaseDirectory(dir);
     {
-        TLowPresFrm f;
-        TLowCaliFrm low(f.ScaleFactor, f.EasyImages.get());
-        THighCaliFrm high(f.ScaleFactor, f.EasyImages.get());
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        f.ControlLoopTimer->stop();
-        PlayIntro(new TMovieFrm(f.EasyCorvAirData.get(), &f));
+        TLowPresFrm f(MainWindowSetup({}, dir));
+        TLowCaliFrm low(f.ScaleFactor(), f.EasyImages());
+        THighCaliFrm high(f.ScaleFactor(), f.EasyImages());
+        Timer(f, "ControlLoopTimer")->stop();
+        PlayIntro(new TMovieFrm(f.EasyCorvAirData(), &f));
         Exercise(f, low, high);
-        f.ArrowTimer->stop();
-        f.FanTimer->stop();
-        const TBitmap32& room = f.LeftRoom->Bitmap();
+        Timer(f, "ArrowTimer")->stop();
+        Timer(f, "FanTimer")->stop();
+        const TBitmap32& room = f.LeftRoom()->Bitmap();
         QCOMPARE(room.Resolution(), 1.0);
         QCOMPARE(QSize(room.Width(), room.Height()), QSize(162, 168));
-        QCOMPARE(f.LeftRoom->Location(), (TFloatRect{148, 424, 472, 760}));
-        QCOMPARE(f.LowPresDuct->Bitmap().Resolution(), 1.0);
+        QCOMPARE(f.LeftRoom()->Location(), (TFloatRect{148, 424, 472, 760}));
+        QCOMPARE(f.LowPresDuct()->Bitmap().Resolution(), 1.0);
     }
-    TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
     TScreen::SetMetrics(800, 600, 96);
     QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().join(QLatin1Char('\n'))));
 
@@ -719,7 +688,7 @@ void TstCorruptDb::brokenVariants()
                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
     }
     QProcess p;
-    QVERIFY(StartProgramBeside(p, tmp, QStringLiteral("offscreen:configfile=") + screen));
+    QVERIFY(StartProgramBeside(p, tmp.path(), QStringLiteral("offscreen:configfile=") + screen));
     // A guard against a hang (a message box waiting for a click) only.
     QVERIFY2(p.waitForFinished(600000), "the program did not end");
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());

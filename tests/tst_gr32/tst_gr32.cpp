@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps, layers and the layered image control: what the scenes rely on.
-#include "gr32/GR32.h"
+#include "platform/gr32/GR32.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-program help window, on the real help file beside the program.
 
-#include "HelpViewer.h"
-#include "vcl/Messages.h"
+#include "platform/vcl/Messages.h"
+#include "ui/HelpViewer.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walkthrough step list: which targets show where, and what the memo and
 // the action label say, as the cursor moves.
-#include "GR32_Extra.h"
-#include "UnitHotSpot.h"
-#include "gr32/GR32.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "scene/UnitHotSpot.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -7,13 +7,13 @@
 // Run from the folder that holds DataBase/ (build/bin). In another language
 // (LANG=de_DE.UTF-8 ...) the pictures are that language's, in files named
 // *.de.png.
-#include "UnitMovie.h"
+#include "ui/UnitMovie.h"
 
-#include "GR32_Extra.h"
-#include "gr32/GR32.h"
-#include "i18n/Translations.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
 
 #include <QApplication>
 #include <QDir>

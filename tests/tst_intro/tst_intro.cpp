@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The intro window: which frame shows at which tick, Skip, the closing
 // stage's fade and blinking target, and the window letting itself go.
-#include "UnitMovie.h"
+#include "ui/UnitMovie.h"
 
-#include "G32_Button.h"
-#include "GR32_Extra.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/G32_Button.h"
 
-#include "../common/AssetFixture.h"
-#include "../common/Sharpness.h"
+#include "tests/common/AssetFixture.h"
+#include "tests/common/Sharpness.h"
 
 #include <QBuffer>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // a licence line at the top of every source file: which files need one, in
 // which comment syntax and where, what it adds, what it refuses to touch, and
 // which files of a tree it looks at.
-#include "Licence.h"
+#include "ui/Licence.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,29 +4,30 @@
 // control loop, room inputs, arrow loading, system switch, start-up and
 // units. Timer ticks are run by calling the handlers.
 
-#include "../common/AssetFixture.h"
-#include "../common/Sharpness.h"
+#include "tests/common/AssetFixture.h"
+#include "tests/common/MainWindowFixture.h"
+#include "tests/common/Sharpness.h"
 
-#include "HelpViewer.h"
-#include "TrendsWindow.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitMovie.h"
-#include "UnitZoomDif.h"
+#include "ui/HelpViewer.h"
+#include "ui/TrendsWindow.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitMovie.h"
+#include "ui/UnitZoomDif.h"
 
-#include "GR32_Extra.h"
-#include "UnitArrow.h"
-#include "UnitModel.h"
-#include "UnitRoomLayer.h"
-#include "UnitTextLayer.h"
-#include "gr32/GR32.h"
-#include "table/EasyTable.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Format.h"
-#include "vcl/Messages.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "model/UnitModel.h"
+#include "platform/gr32/GR32.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Format.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitArrow.h"
+#include "scene/UnitRoomLayer.h"
+#include "scene/UnitTextLayer.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -56,15 +57,7 @@ struct HelpCall {
 };
 QList<HelpCall> g_helpCalls;
 
-QString BinDir()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-QString GeneratedDatabase()
-{
-    return BinDir() + QStringLiteral("/DataBase");
-}
+using namespace fixture;
 
 QColor TextColour(const QWidget* w, QPalette::ColorRole role = QPalette::Text)
 {
@@ -74,13 +67,6 @@ QColor TextColour(const QWidget* w, QPalette::ColorRole role = QPalette::Text)
 void Click(QAbstractButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void StopTimers(TLowPresFrm& f)
-{
-    f.ControlLoopTimer->stop();
-    f.ArrowTimer->stop();
-    f.FanTimer->stop();
 }
 
 void Ticks(TLowPresFrm& f, int n)
@@ -197,23 +183,24 @@ class TstMainWindow : public QObject {
 
     QStringList m_messages; // recorded while the last window was built
 
-    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0)
+    // The help goes to g_helpCalls.
+    static TLowPresFrm::TSetup setup(const QString& database = GeneratedDatabase())
     {
-        TScreen::SetMetrics(width, height, ppi, dpr);
-        TMessageRecorder recorder;
-        auto f = std::make_unique<TLowPresFrm>();
-        StopTimers(*f);
-        m_messages = recorder.messages();
-        return f;
+        return MainWindowSetup([](const QString& file, const QString& topic) { g_helpCalls.append({file, topic}); },
+                               database);
+    }
+
+    std::unique_ptr<TLowPresFrm> make(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0,
+                                      TLowPresFrm::TSetup with = setup())
+    {
+        return MakeMainWindow(std::move(with), width, height, ppi, false, &m_messages, dpr);
     }
 
     // Shown as the program shows it (unit texts, start values), timers held.
-    std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600, int ppi = 96)
+    std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600, int ppi = 96, double dpr = 1.0,
+                                           TLowPresFrm::TSetup with = setup())
     {
-        auto f = make(width, height, ppi);
-        f->show();
-        StopTimers(*f);
-        return f;
+        return MakeMainWindow(std::move(with), width, height, ppi, true, &m_messages, dpr);
     }
 
 private slots:
@@ -221,10 +208,6 @@ private slots:
     {
         QVERIFY2(QFileInfo::exists(GeneratedDatabase() + QStringLiteral("/BitmapTable.bdf")),
                  "the generated database must be built first");
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        TLowPresFrm::SetHelpHandler([](const QString& file, const QString& topic) {
-            g_helpCalls.append({file, topic});
-        });
         TScreen::SetMetrics(800, 600, 96);
         new TVSDFrm(); // becomes VSDFrm; lives for the whole run
         VSDFrm->close();
@@ -233,8 +216,6 @@ private slots:
     void cleanupTestCase()
     {
         delete VSDFrm;
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 
@@ -255,10 +236,10 @@ private slots:
         auto f = make();
         QCOMPARE(m_messages, QStringList());
         QCOMPARE(LowPresFrm, f.get());
-        QVERIFY(f->ArrowsLoaded);
-        QCOMPARE(int(f->AirFlowLayers.size()), 16);
-        QVERIFY(!f->Image1->pixmap().isNull());
-        QCOMPARE(f->Image1->size(), QSize(207, 47));
+        QVERIFY(f->ArrowsLoaded());
+        QCOMPARE(int(f->AirFlowLayers().size()), 16);
+        QVERIFY(!Label(*f, "Image1")->pixmap().isNull());
+        QCOMPARE(Label(*f, "Image1")->size(), QSize(207, 47));
         f.reset();
         QCOMPARE(LowPresFrm, nullptr);
     }
@@ -287,7 +268,7 @@ private slots:
         QFETCH(float, scale);
         QFETCH(QSize, windowSize);
         auto f = make(width, height, ppi);
-        QCOMPARE(f->ScaleFactor, scale);
+        QCOMPARE(f->ScaleFactor(), scale);
         QCOMPARE(f->size(), windowSize);
         const TDesignScale s(scale);
         for (const DesignPlace& d : kDesign) {
@@ -300,11 +281,11 @@ private slots:
             QVERIFY2(parent->rect().contains(w->geometry()), d.name);
         }
         // The logo keeps its own size at its scaled place.
-        QCOMPARE(f->Image1->geometry(), QRect(s.px(13), s.px(482), 207, 47));
-        QVERIFY(f->rect().contains(f->Image1->geometry()));
+        QCOMPARE(Label(*f, "Image1")->geometry(), QRect(s.px(13), s.px(482), 207, 47));
+        QVERIFY(f->rect().contains(Label(*f, "Image1")->geometry()));
         QCOMPARE(f->font().pixelSize(), s.px(13));
-        QCOMPARE(f->BtnHotColdLeft->font().pixelSize(), s.px(20));
-        QVERIFY(f->BtnHotColdLeft->font().bold());
+        QCOMPARE(Button(*f, "BtnHotColdLeft")->font().pixelSize(), s.px(20));
+        QVERIFY(Button(*f, "BtnHotColdLeft")->font().bold());
     }
 
     // At 200 % the scene is composed in device pixels from the sharper
@@ -328,22 +309,20 @@ private slots:
             fixture::writeDatabase(dir.filePath(QStringLiteral("BitmapTable.bdf")), [](QSqlDatabase& db) {
                 fixture::exec(db, QStringLiteral("DELETE FROM BitmapTable WHERE Name LIKE '%@%'"));
             });
-        TLowPresFrm::SetDatabaseDirectory(dir.path());
-        auto f = make(800, 600, 96, 2.0);
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+        auto f = make(800, 600, 96, 2.0, setup(dir.path()));
         QCOMPARE(m_messages, QStringList());
-        QCOMPARE(f->ScaleFactor, 1.0f);
-        for (TAirFlowLayer* arrow : f->AirFlowLayers)
+        QCOMPARE(f->ScaleFactor(), 1.0f);
+        for (TAirFlowLayer* arrow : f->AirFlowLayers())
             arrow->SetVisible(false);
-        f->LeftRoom->SetLoad(2);
-        f->Mid1Room->SetLoad(3);
-        const QImage shot = f->MainImage->Snapshot();
-        QCOMPARE(shot.size(), f->MainImage->size() * 2);
+        f->LeftRoom()->SetLoad(2);
+        f->Mid1Room()->SetLoad(3);
+        const QImage shot = Image(*f)->Snapshot();
+        QCOMPARE(shot.size(), Image(*f)->size() * 2);
 
         // Same places as at 100 %.
-        QCOMPARE(f->LeftRoom->Location(), (TFloatRect{74, 212, 236, 380}));
-        QCOMPARE(f->LowPresDuct->Location(), (TFloatRect{45, 26, 724, 224}));
-        QCOMPARE(f->LeftRoom->HotOverlays()[0]->Location(), (TFloatRect{74, 212, 236, 380}));
+        QCOMPARE(f->LeftRoom()->Location(), (TFloatRect{74, 212, 236, 380}));
+        QCOMPARE(f->LowPresDuct()->Location(), (TFloatRect{45, 26, 724, 224}));
+        QCOMPARE(f->LeftRoom()->HotOverlays()[0]->Location(), (TFloatRect{74, 212, 236, 380}));
 
         // The duct picture with its fan and diffusers; the rooms with their walls and loads.
         for (const QRect& area : {QRect(45, 26, 679, 198), QRect(74, 212, 648, 167)}) {
@@ -383,22 +362,22 @@ private slots:
             QStyle::PixelMetric metric;
             QWidget* widget;
         } sizes[] = {
-            {QStyle::PM_ExclusiveIndicatorWidth, f->RadioImperial},
-            {QStyle::PM_ExclusiveIndicatorHeight, f->RadioMetric},
-            {QStyle::PM_SliderLength, f->TrackBarAniSpd},
-            {QStyle::PM_SliderThickness, f->TrackBarAniSpd},
-            {QStyle::PM_IndicatorWidth, f->GroupBox1},
-            {QStyle::PM_ScrollBarExtent, f->MainImage},
+            {QStyle::PM_ExclusiveIndicatorWidth, Radio(*f, "RadioImperial")},
+            {QStyle::PM_ExclusiveIndicatorHeight, Radio(*f, "RadioMetric")},
+            {QStyle::PM_SliderLength, Slider(*f, "TrackBarAniSpd")},
+            {QStyle::PM_SliderThickness, Slider(*f, "TrackBarAniSpd")},
+            {QStyle::PM_IndicatorWidth, Find<QGroupBox>(*f, "GroupBox1")},
+            {QStyle::PM_ScrollBarExtent, Image(*f)},
         };
         for (const auto& s : sizes)
             QCOMPARE(s.widget->style()->pixelMetric(s.metric, nullptr, s.widget),
                      int(std::lround(plain->pixelMetric(s.metric) * factor)));
         // The radio button still fits its place.
-        QVERIFY(f->RadioImperial->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, f->RadioImperial)
-                <= f->RadioImperial->height());
+        QVERIFY(Radio(*f, "RadioImperial")->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, Radio(*f, "RadioImperial"))
+                <= Radio(*f, "RadioImperial")->height());
 
         // The up arrow of a spin button (7 pixels wide in the design), by its dark pixels.
-        QToolButton* up = f->SpinBtnLeft->UpButton();
+        QToolButton* up = Spin(*f, "SpinBtnLeft")->UpButton();
         const QImage arrow = up->grab().toImage();
         QRect ink;
         for (int y = 0; y < arrow.height(); ++y)
@@ -414,10 +393,10 @@ private slots:
     void logoSharpAtDevicePixelRatio2()
     {
         auto f = make(800, 600, 96, 2.0);
-        const QPixmap logo = f->Image1->pixmap();
+        const QPixmap logo = Label(*f, "Image1")->pixmap();
         QCOMPARE(logo.devicePixelRatio(), 2.0);
         QCOMPARE(logo.size(), QSize(414, 94));
-        QCOMPARE(f->Image1->size(), QSize(207, 47));
+        QCOMPARE(Label(*f, "Image1")->size(), QSize(207, 47));
         QCOMPARE(f->size(), QSize(747, 584));
     }
 
@@ -425,41 +404,41 @@ private slots:
     {
         auto f = make();
         QCOMPARE(f->windowTitle(), QStringLiteral("Low  Pressure System v1.01a"));
-        QCOMPARE(f->RichEdit1->text(), QStringLiteral("Supply Temperature"));
-        QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("15"));
-        QCOMPARE(f->EditEnergyConsumption->text(), QStringLiteral("200"));
-        QCOMPARE(f->EditTemp3->text(), QStringLiteral("22.5"));
-        QCOMPARE(f->EditDiscOpening2->text(), QStringLiteral("30"));
-        QCOMPARE(f->EditTempSetpoint4->text(), QStringLiteral("22"));
-        QVERIFY(f->RadioImperial->isChecked());
-        QCOMPARE(f->TrackBarAniSpd->minimum(), 0);
-        QCOMPARE(f->TrackBarAniSpd->maximum(), 100);
-        QCOMPARE(f->TrackBarAniSpd->value(), 90);
-        QCOMPARE(f->TrackBarAniSpd->tickInterval(), 10);
-        for (TUpDown* ud : {f->UpDownTempSetpoint1, f->UpDownTempSetpoint4}) {
+        QCOMPARE(Label(*f, "RichEdit1")->text(), QStringLiteral("Supply Temperature"));
+        QCOMPARE(Edit(*f, "EditSupplyTemperature")->text(), QStringLiteral("15"));
+        QCOMPARE(Edit(*f, "EditEnergyConsumption")->text(), QStringLiteral("200"));
+        QCOMPARE(Edit(*f, "EditTemp3")->text(), QStringLiteral("22.5"));
+        QCOMPARE(Edit(*f, "EditDiscOpening2")->text(), QStringLiteral("30"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint4")->text(), QStringLiteral("22"));
+        QVERIFY(Radio(*f, "RadioImperial")->isChecked());
+        QCOMPARE(Slider(*f, "TrackBarAniSpd")->minimum(), 0);
+        QCOMPARE(Slider(*f, "TrackBarAniSpd")->maximum(), 100);
+        QCOMPARE(Slider(*f, "TrackBarAniSpd")->value(), 90);
+        QCOMPARE(Slider(*f, "TrackBarAniSpd")->tickInterval(), 10);
+        for (TUpDown* ud : {UpDown(*f, "UpDownTempSetpoint1"), UpDown(*f, "UpDownTempSetpoint4")}) {
             QCOMPARE(ud->Min(), 15);
             QCOMPARE(ud->Max(), 29);
             QCOMPARE(ud->Position(), 22);
         }
-        QVERIFY(f->ButSpeedStart->isCheckable());
-        QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::blue));
-        QCOMPARE(TextColour(f->BtnHotColdRight, QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(f->ArrowTimer->interval(), 80);
-        QCOMPARE(f->FanTimer->interval(), 100);
-        QCOMPARE(f->ControlLoopTimer->interval(), 500);
-        QVERIFY(f->EditScratch2->isHidden());
-        QCOMPARE(f->SpinBtnLeft->toolTip(), QStringLiteral("Set Load in room"));
-        QCOMPARE(f->BtnLowCali->toolTip(), QStringLiteral("Low Pressure Calibration procedure"));
+        QVERIFY(Button(*f, "ButSpeedStart")->isCheckable());
+        QCOMPARE(TextColour(Button(*f, "ButSpeedStart"), QPalette::ButtonText), QColor(Qt::blue));
+        QCOMPARE(TextColour(Button(*f, "BtnHotColdRight"), QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(Timer(*f, "ArrowTimer")->interval(), 80);
+        QCOMPARE(Timer(*f, "FanTimer")->interval(), 100);
+        QCOMPARE(Timer(*f, "ControlLoopTimer")->interval(), 500);
+        QVERIFY(Edit(*f, "EditScratch2")->isHidden());
+        QCOMPARE(Spin(*f, "SpinBtnLeft")->toolTip(), QStringLiteral("Set Load in room"));
+        QCOMPARE(Button(*f, "BtnLowCali")->toolTip(), QStringLiteral("Low Pressure Calibration procedure"));
     }
 
     void controlLoopRunsFromCreation()
     {
         TScreen::SetMetrics(800, 600, 96);
         TMessageRecorder recorder;
-        TLowPresFrm f;
-        QVERIFY(f.ControlLoopTimer->isActive());
-        QVERIFY(!f.ArrowTimer->isActive());
-        QVERIFY(!f.FanTimer->isActive());
+        TLowPresFrm f(setup());
+        QVERIFY(Timer(f, "ControlLoopTimer")->isActive());
+        QVERIFY(!Timer(f, "ArrowTimer")->isActive());
+        QVERIFY(!Timer(f, "FanTimer")->isActive());
     }
 
     // Read-only, and Tab passes them by: only a click puts the keys in a box.
@@ -471,7 +450,7 @@ private slots:
         const QList<QLineEdit*> readouts = f->findChildren<QLineEdit*>();
         for (QLineEdit* e : readouts)
             QVERIFY(e->isReadOnly());
-        f->BtnToggleSystems->setFocus(Qt::TabFocusReason);
+        Button(*f, "BtnToggleSystems")->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
             QVERIFY2(!qobject_cast<QLineEdit*>(QApplication::focusWidget()),
@@ -513,16 +492,16 @@ private slots:
         const auto value = [&]() -> float {
             const int room = watched.right(1).toInt() - 1;
             if (watched.startsWith(QLatin1String("setpoint")))
-                return float(f->RoomData[size_t(room)]->UpDownTempSetpoint->Position());
+                return float(f->RoomData()[size_t(room)].UpDownTempSetpoint->Position());
             if (watched.startsWith(QLatin1String("temperature")))
-                return f->RoomLayers[size_t(room)]->Temperature();
+                return f->RoomLayers()[size_t(room)]->Temperature();
             if (watched.startsWith(QLatin1String("load")))
-                return float(f->RoomLayers[size_t(room)]->GetLoad());
+                return float(f->RoomLayers()[size_t(room)]->GetLoad());
             return 0.0f;
         };
-        f->TrackBarAniSpd->setFocus(Qt::MouseFocusReason);
-        QVERIFY(f->TrackBarAniSpd->hasFocus());
-        const int speed = f->TrackBarAniSpd->value();
+        Slider(*f, "TrackBarAniSpd")->setFocus(Qt::MouseFocusReason);
+        QVERIFY(Slider(*f, "TrackBarAniSpd")->hasFocus());
+        const int speed = Slider(*f, "TrackBarAniSpd")->value();
         const float before = value();
 
         auto* box = f->findChild<QWidget*>(clicked);
@@ -530,7 +509,7 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
         QCOMPARE(QApplication::focusWidget(), box);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
-        QCOMPARE(f->TrackBarAniSpd->value(), speed);
+        QCOMPARE(Slider(*f, "TrackBarAniSpd")->value(), speed);
         QCOMPARE(value(), before + float(change));
         QCOMPARE(QApplication::focusWidget(), box);
     }
@@ -555,7 +534,7 @@ private slots:
         QFETCH(bool, onChild);
         QFETCH(int, calls);
         auto f = makeShown();
-        QWidget* target = onChild ? static_cast<QWidget*>(f->BtnLowCali) : f.get();
+        QWidget* target = onChild ? static_cast<QWidget*>(Button(*f, "BtnLowCali")) : f.get();
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(g_helpCalls.size(), calls);
         if (calls) {
@@ -578,61 +557,61 @@ private slots:
     void sceneOrderAndBindings()
     {
         auto f = make();
-        const std::vector<TRoomLayer*> rooms = {f->LeftRoom, f->Mid1Room, f->Mid2Room, f->RightRoom};
-        QVERIFY(f->RoomLayers == rooms);
-        QCOMPARE(int(f->RoomClickRegions.size()), 4);
+        const std::vector<TRoomLayer*> rooms = {f->LeftRoom(), f->Mid1Room(), f->Mid2Room(), f->RightRoom()};
+        QVERIFY(f->RoomLayers() == rooms);
+        QCOMPARE(int(f->RoomClickRegions().size()), 4);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(f->RoomClickRegions[size_t(i)], rooms[size_t(i)]->DiffuserSpot());
-        QVERIFY(f->LeftRoom->OuterRoom() && f->RightRoom->OuterRoom());
-        QVERIFY(!f->Mid1Room->OuterRoom() && !f->Mid2Room->OuterRoom());
+            QCOMPARE(f->RoomClickRegions()[size_t(i)], rooms[size_t(i)]->DiffuserSpot());
+        QVERIFY(f->LeftRoom()->OuterRoom() && f->RightRoom()->OuterRoom());
+        QVERIFY(!f->Mid1Room()->OuterRoom() && !f->Mid2Room()->OuterRoom());
 
         // Drawing order: rooms, low-pressure duct, high-pressure duct, arrows.
-        TLayerCollection& c = f->MainImage->Layers();
+        TLayerCollection& c = Image(*f)->Layers();
         int last = -1;
         for (TCustomLayer* l : std::initializer_list<TCustomLayer*>{
-                 f->LeftRoom, f->Mid1Room, f->Mid2Room, f->RightRoom, f->LowPresDuct, f->HighPresDuct,
-                 f->AirFlowLayers.front(), f->AirFlowLayers.back()}) {
+                 f->LeftRoom(), f->Mid1Room(), f->Mid2Room(), f->RightRoom(), f->LowPresDuct(), f->HighPresDuct(),
+                 f->AirFlowLayers().front(), f->AirFlowLayers().back()}) {
             QVERIFY(c.IndexOf(l) > last);
             last = c.IndexOf(l);
         }
-        QVERIFY(f->LowPresDuct->Visible());
-        QVERIFY(!f->HighPresDuct->Visible());
+        QVERIFY(f->LowPresDuct()->Visible());
+        QVERIFY(!f->HighPresDuct()->Visible());
 
         // Room arrows of the table land with their rooms.
-        QCOMPARE(f->LeftRoom->LeftFlow, f->AirFlowLayers[4]);
-        QCOMPARE(f->LeftRoom->RightFlow, f->AirFlowLayers[5]);
-        QCOMPARE(f->Mid2Room->LeftFlow, f->AirFlowLayers[8]);
-        QCOMPARE(f->RightRoom->RightFlow, f->AirFlowLayers[11]);
+        QCOMPARE(f->LeftRoom()->LeftFlow, f->AirFlowLayers()[4]);
+        QCOMPARE(f->LeftRoom()->RightFlow, f->AirFlowLayers()[5]);
+        QCOMPARE(f->Mid2Room()->LeftFlow, f->AirFlowLayers()[8]);
+        QCOMPARE(f->RightRoom()->RightFlow, f->AirFlowLayers()[11]);
         for (int i = 0; i < 16; ++i)
-            QCOMPARE(f->AirFlowLayers[size_t(i)]->Visible(), i >= 4 ? i <= 11 : true);
+            QCOMPARE(f->AirFlowLayers()[size_t(i)]->Visible(), i >= 4 ? i <= 11 : true);
     }
 
     void modelsAndRoomData()
     {
         auto f = make();
-        QCOMPARE(int(f->LowPresModel->Rooms.size()), 4);
-        QCOMPARE(int(f->HighPresModel->Rooms.size()), 4);
-        for (const auto& r : f->LowPresModel->Rooms)
+        QCOMPARE(int(f->LowPresModel().Rooms.size()), 4);
+        QCOMPARE(int(f->HighPresModel().Rooms.size()), 4);
+        for (const auto& r : f->LowPresModel().Rooms)
             QVERIFY(!dynamic_cast<TCombinedRoom*>(r.get()));
-        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[0].get()));
-        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[3].get()));
-        auto* first = dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[1].get());
-        auto* second = dynamic_cast<TCombinedRoom*>(f->HighPresModel->Rooms[2].get());
+        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[0].get()));
+        QVERIFY(!dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[3].get()));
+        auto* first = dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[1].get());
+        auto* second = dynamic_cast<TCombinedRoom*>(f->HighPresModel().Rooms[2].get());
         QVERIFY(first && second);
         QCOMPARE(first->Partner, second);
         QVERIFY(first->Leads);
         QCOMPARE(second->Partner, first);
         QVERIFY(!second->Leads);
-        QCOMPARE(f->LowPresModel->SimulationSpeed, 90);
-        QCOMPARE(f->HighPresModel->SimulationSpeed, 90);
+        QCOMPARE(f->LowPresModel().SimulationSpeed, 90);
+        QCOMPARE(f->HighPresModel().SimulationSpeed, 90);
 
-        QCOMPARE(int(f->RoomData.size()), 4);
-        const QLineEdit* temps[] = {f->EditTemp1, f->EditTemp2, f->EditTemp3, f->EditTemp4};
-        const QLineEdit* loads[] = {f->EditLoad1, f->EditLoad2, f->EditLoad3, f->EditLoad4};
-        const TUpDown* upDowns[] = {f->UpDownTempSetpoint1, f->UpDownTempSetpoint2,
-                                    f->UpDownTempSetpoint3, f->UpDownTempSetpoint4};
+        QCOMPARE(int(f->RoomData().size()), 4);
+        const QLineEdit* temps[] = {Edit(*f, "EditTemp1"), Edit(*f, "EditTemp2"), Edit(*f, "EditTemp3"), Edit(*f, "EditTemp4")};
+        const QLineEdit* loads[] = {Edit(*f, "EditLoad1"), Edit(*f, "EditLoad2"), Edit(*f, "EditLoad3"), Edit(*f, "EditLoad4")};
+        const TUpDown* upDowns[] = {UpDown(*f, "UpDownTempSetpoint1"), UpDown(*f, "UpDownTempSetpoint2"),
+                                    UpDown(*f, "UpDownTempSetpoint3"), UpDown(*f, "UpDownTempSetpoint4")};
         for (int i = 0; i < 4; ++i) {
-            const TRoomData& d = *f->RoomData[size_t(i)];
+            const TRoomData& d = f->RoomData()[size_t(i)];
             QCOMPARE(d.EditTemp, temps[i]);
             QCOMPARE(d.EditLoad, loads[i]);
             QCOMPARE(d.UpDownTempSetpoint, upDowns[i]);
@@ -642,11 +621,11 @@ private slots:
                      d.UpDownTempSetpoint})
                 QCOMPARE(Tag(o), i);
         }
-        QCOMPARE(f->RoomData[0]->BtnHotCold, f->BtnHotColdLeft);
-        QCOMPARE(f->RoomData[1]->BtnHotCold, nullptr);
-        QCOMPARE(f->RoomData[2]->BtnHotCold, nullptr);
-        QCOMPARE(f->RoomData[3]->BtnHotCold, f->BtnHotColdRight);
-        QCOMPARE(Tag(f->BtnHotColdRight), 3);
+        QCOMPARE(f->RoomData()[0].BtnHotCold, Button(*f, "BtnHotColdLeft"));
+        QCOMPARE(f->RoomData()[1].BtnHotCold, nullptr);
+        QCOMPARE(f->RoomData()[2].BtnHotCold, nullptr);
+        QCOMPARE(f->RoomData()[3].BtnHotCold, Button(*f, "BtnHotColdRight"));
+        QCOMPARE(Tag(Button(*f, "BtnHotColdRight")), 3);
     }
 
     // ---- control loop -----------------------------------------------------------
@@ -667,36 +646,36 @@ private slots:
         QFETCH(bool, metric);
         auto f = makeShown();
         if (high)
-            Click(f->BtnToggleSystems);
+            Click(Button(*f, "BtnToggleSystems"));
         if (metric)
-            Click(f->RadioMetric);
-        QCOMPARE(f->HighPressure, high);
-        QCOMPARE(f->Metric, metric);
+            Click(Radio(*f, "RadioMetric"));
+        QCOMPARE(f->HighPressure(), high);
+        QCOMPARE(f->Metric(), metric);
         Ticks(*f, 1);
-        const TModel& m = high ? static_cast<const TModel&>(*f->HighPresModel) : *f->LowPresModel;
-        const TModel& other = high ? static_cast<const TModel&>(*f->LowPresModel) : *f->HighPresModel;
+        const TModel& m = high ? static_cast<const TModel&>(f->HighPresModel()) : f->LowPresModel();
+        const TModel& other = high ? static_cast<const TModel&>(f->LowPresModel()) : f->HighPresModel();
         // The two plants differ, so the readouts show which model is shown.
         QVERIFY(m.FanSpeed != other.FanSpeed);
         const float t = m.Rooms[1]->GetTemperature();
-        QCOMPARE(f->EditTemp2->text(), FormatFloat("%4.2f", metric ? t : Fahrenheit(t)));
+        QCOMPARE(Edit(*f, "EditTemp2")->text(), FormatFloat("%4.2f", metric ? t : Fahrenheit(t)));
         // No load yet: every disc stays at 30 %, shown with a leading blank.
-        QCOMPARE(f->EditDiscOpening3->text(), QStringLiteral(" 30"));
+        QCOMPARE(Edit(*f, "EditDiscOpening3")->text(), QStringLiteral(" 30"));
         // The high-pressure fan turns 1.5 times as fast as its model says.
-        QCOMPARE(f->EditFanSpeed->text(),
+        QCOMPARE(Edit(*f, "EditFanSpeed")->text(),
                  QString::number(RoundHalfEven((high ? 1.5 : 1.0) * double(m.FanSpeed))));
         if (!high)
-            QCOMPARE(f->EditFanSpeed->text(), QStringLiteral("750"));
-        QCOMPARE(f->FanTimer->interval(),
+            QCOMPARE(Edit(*f, "EditFanSpeed")->text(), QStringLiteral("750"));
+        QCOMPARE(Timer(*f, "FanTimer")->interval(),
                  RoundHalfEven(300.0 - (double(m.FanSpeed) - 750.0) / 970.0 * 285.0));
-        QCOMPARE(f->EditSupplyTemperature->text(), metric ? QStringLiteral("15") : QStringLiteral("59"));
-        QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::blue));
+        QCOMPARE(Edit(*f, "EditSupplyTemperature")->text(), metric ? QStringLiteral("15") : QStringLiteral("59"));
+        QCOMPARE(TextColour(Edit(*f, "EditSupplyTemperature")), QColor(Qt::blue));
         const float pressure = metric ? m.DuctPressure : float(m.DuctPressure / 249.1);
         const float energy = metric ? m.EnergyConsumption : float(m.EnergyConsumption * 1.341);
-        QCOMPARE(f->EditDuctPressure->text(), FormatFloat("%5.2f", pressure));
-        QCOMPARE(f->EditEnergyConsumption->text(), FormatFloat("%5.3f", energy));
-        QCOMPARE(f->EditTempUnit->text(), metric ? QStringLiteral("( °C )") : QStringLiteral("( °F )"));
-        QCOMPARE(f->EditPressureUnit->text(), metric ? QStringLiteral("( Pa )") : QStringLiteral("( ins.wg )"));
-        QCOMPARE(f->EditEnergyUnit->text(), metric ? QStringLiteral("( kW )") : QStringLiteral("( Hp )"));
+        QCOMPARE(Edit(*f, "EditDuctPressure")->text(), FormatFloat("%5.2f", pressure));
+        QCOMPARE(Edit(*f, "EditEnergyConsumption")->text(), FormatFloat("%5.3f", energy));
+        QCOMPARE(Label(*f, "EditTempUnit")->text(), metric ? QStringLiteral("( °C )") : QStringLiteral("( °F )"));
+        QCOMPARE(Label(*f, "EditPressureUnit")->text(), metric ? QStringLiteral("( Pa )") : QStringLiteral("( ins.wg )"));
+        QCOMPARE(Label(*f, "EditEnergyUnit")->text(), metric ? QStringLiteral("( kW )") : QStringLiteral("( Hp )"));
     }
 
     void fanTurnsAtItsOwnInterval_data()
@@ -714,16 +693,16 @@ private slots:
         QFETCH(bool, highPressure);
         auto f = makeShown();
         if (highPressure)
-            Click(f->BtnToggleSystems);
+            Click(Button(*f, "BtnToggleSystems"));
         f->ControlLoopTimerTimer();
-        const int interval = f->FanTimer->interval();
+        const int interval = Timer(*f, "FanTimer")->interval();
         // A fan at rest turns slowest, a frame now and then between two ticks.
-        QVERIFY(interval > f->ControlLoopTimer->interval() / 2);
+        QVERIFY(interval > Timer(*f, "ControlLoopTimer")->interval() / 2);
 
-        QSignalSpy ticks(f->ControlLoopTimer, &QTimer::timeout);
-        QSignalSpy frames(f->FanTimer, &QTimer::timeout);
-        f->ControlLoopTimer->start();
-        f->FanTimer->start();
+        QSignalSpy ticks(Timer(*f, "ControlLoopTimer"), &QTimer::timeout);
+        QSignalSpy frames(Timer(*f, "FanTimer"), &QTimer::timeout);
+        Timer(*f, "ControlLoopTimer")->start();
+        Timer(*f, "FanTimer")->start();
         while (ticks.count() < 1)
             QTest::qWait(10);
         const int framesAtFirstTick = int(frames.count());
@@ -731,10 +710,10 @@ private slots:
             QTest::qWait(10);
         const int turned = int(frames.count()) - framesAtFirstTick;
         StopTimers(*f);
-        QCOMPARE(f->FanTimer->interval(), interval);
+        QCOMPARE(Timer(*f, "FanTimer")->interval(), interval);
         // Six ticks of 500 ms: ten frames at 300 ms, where a timer started
         // again by every tick gives six.
-        const double expected = 6.0 * f->ControlLoopTimer->interval() / interval;
+        const double expected = 6.0 * Timer(*f, "ControlLoopTimer")->interval() / interval;
         QVERIFY2(turned >= 0.8 * expected,
                  qPrintable(QStringLiteral("%1 frames, %2 expected").arg(turned).arg(expected)));
     }
@@ -742,18 +721,18 @@ private slots:
     void hiddenSystemKeepsRunning()
     {
         auto f = makeShown();
-        Click(f->SpinBtnMid1->UpButton());
-        Click(f->SpinBtnMid1->UpButton());
+        Click(Spin(*f, "SpinBtnMid1")->UpButton());
+        Click(Spin(*f, "SpinBtnMid1")->UpButton());
         Ticks(*f, 20);
         // The high-pressure model moved although the low-pressure one was shown.
-        const float highTemp = f->HighPresModel->Rooms[1]->GetTemperature();
+        const float highTemp = f->HighPresModel().Rooms[1]->GetTemperature();
         QVERIFY(highTemp != 22.0f);
-        Click(f->BtnToggleSystems);
-        const float before = f->HighPresModel->Rooms[1]->GetTemperature();
+        Click(Button(*f, "BtnToggleSystems"));
+        const float before = f->HighPresModel().Rooms[1]->GetTemperature();
         Ticks(*f, 1);
-        QCOMPARE(f->EditTemp2->text(),
-                 FormatFloat("%4.2f", Fahrenheit(f->HighPresModel->Rooms[1]->GetTemperature())));
-        QVERIFY(f->HighPresModel->Rooms[1]->GetTemperature() != before);
+        QCOMPARE(Edit(*f, "EditTemp2")->text(),
+                 FormatFloat("%4.2f", Fahrenheit(f->HighPresModel().Rooms[1]->GetTemperature())));
+        QVERIFY(f->HighPresModel().Rooms[1]->GetTemperature() != before);
     }
 
     void heatingRoomsShowRed()
@@ -761,13 +740,13 @@ private slots:
         auto f = makeShown();
         // A full hot load keeps the centre-left room from heating.
         for (int i = 0; i < 4; ++i)
-            Click(f->SpinBtnMid1->UpButton());
+            Click(Spin(*f, "SpinBtnMid1")->UpButton());
         Ticks(*f, 40);
-        const TModel& m = *f->LowPresModel;
+        const TModel& m = f->LowPresModel();
         QVERIFY(!m.Rooms[1]->IsHeating());
         QVERIFY(m.Rooms[0]->IsHeating());
         for (int i = 0; i < 4; ++i) {
-            const TRoomData& d = *f->RoomData[size_t(i)];
+            const TRoomData& d = f->RoomData()[size_t(i)];
             QCOMPARE(TextColour(d.EditTemp), QColor(m.Rooms[size_t(i)]->IsHeating() ? Qt::red : Qt::black));
             QCOMPARE(d.EditScratch->text(), FormatFloat("%4.2f", m.Rooms[size_t(i)]->GetHeatRate()));
         }
@@ -778,65 +757,65 @@ private slots:
     void startupSequence()
     {
         auto f = makeShown();
-        Click(f->ButSpeedStart);
-        QVERIFY(f->ButSpeedStart->isChecked());
-        QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 26.0f);
-        QCOMPARE(f->HighPresModel->SupplyTemperature, 26.0f);
+        Click(Button(*f, "ButSpeedStart"));
+        QVERIFY(Button(*f, "ButSpeedStart")->isChecked());
+        QCOMPARE(TextColour(Button(*f, "ButSpeedStart"), QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 26.0f);
+        QCOMPARE(f->HighPresModel().SupplyTemperature, 26.0f);
         Ticks(*f, 1);
-        QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("79"));
-        QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::red));
+        QCOMPARE(Edit(*f, "EditSupplyTemperature")->text(), QStringLiteral("79"));
+        QCOMPARE(TextColour(Edit(*f, "EditSupplyTemperature")), QColor(Qt::red));
         // The plant warms the building until a room reaches its setpoint; the
         // tick then releases the button.
         int n = 0;
-        while (f->LowPresModel->SupplyTemperature != 15.0f && n++ < 5000) {
-            QVERIFY(f->ButSpeedStart->isChecked());
+        while (f->LowPresModel().SupplyTemperature != 15.0f && n++ < 5000) {
+            QVERIFY(Button(*f, "ButSpeedStart")->isChecked());
             Ticks(*f, 1);
         }
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 15.0f);
-        QVERIFY(!f->ButSpeedStart->isChecked());
-        QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::blue));
-        QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("59"));
-        QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::blue));
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 15.0f);
+        QVERIFY(!Button(*f, "ButSpeedStart")->isChecked());
+        QCOMPARE(TextColour(Button(*f, "ButSpeedStart"), QPalette::ButtonText), QColor(Qt::blue));
+        QCOMPARE(Edit(*f, "EditSupplyTemperature")->text(), QStringLiteral("59"));
+        QCOMPARE(TextColour(Edit(*f, "EditSupplyTemperature")), QColor(Qt::blue));
     }
 
     void startupStopsBothWhenTheShownSystemHasEnded()
     {
         auto f = makeShown();
-        Click(f->BtnToggleSystems);
-        Click(f->ButSpeedStart);
+        Click(Button(*f, "BtnToggleSystems"));
+        Click(Button(*f, "ButSpeedStart"));
         // The high-pressure plant ends its start-up first; the tick releases
         // the button while the low-pressure one is still warming up.
-        f->HighPresModel->SetSupplyTemperature(15);
+        f->HighPresModel().SetSupplyTemperature(15);
         for (int i = 0; i < 4; ++i)
-            f->HighPresModel->SetRoomTemperature(i, 22.0);
+            f->HighPresModel().SetRoomTemperature(i, 22.0);
         Ticks(*f, 1);
-        QCOMPARE(f->HighPresModel->SupplyTemperature, 15.0f);
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 26.0f);
-        QVERIFY(!f->ButSpeedStart->isChecked());
-        Click(f->ButSpeedStart);
-        QCOMPARE(f->LowPresModel->SupplyTemperature, 15.0f);
-        QCOMPARE(f->HighPresModel->SupplyTemperature, 15.0f);
-        QVERIFY(!f->ButSpeedStart->isChecked());
-        QCOMPARE(TextColour(f->ButSpeedStart, QPalette::ButtonText), QColor(Qt::blue));
+        QCOMPARE(f->HighPresModel().SupplyTemperature, 15.0f);
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 26.0f);
+        QVERIFY(!Button(*f, "ButSpeedStart")->isChecked());
+        Click(Button(*f, "ButSpeedStart"));
+        QCOMPARE(f->LowPresModel().SupplyTemperature, 15.0f);
+        QCOMPARE(f->HighPresModel().SupplyTemperature, 15.0f);
+        QVERIFY(!Button(*f, "ButSpeedStart")->isChecked());
+        QCOMPARE(TextColour(Button(*f, "ButSpeedStart"), QPalette::ButtonText), QColor(Qt::blue));
     }
 
     void supplyColourChangesOnlyAtItsTwoValues()
     {
         auto f = makeShown();
-        Click(f->BtnToggleSystems);
-        Click(f->ButSpeedStart);
+        Click(Button(*f, "BtnToggleSystems"));
+        Click(Button(*f, "ButSpeedStart"));
         Ticks(*f, 1);
-        QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::red));
+        QCOMPARE(TextColour(Edit(*f, "EditSupplyTemperature")), QColor(Qt::red));
         // Neither value: warm rooms, so the plant does not restart its warm-up.
-        f->HighPresModel->SupplyTemperature = 20.0f;
+        f->HighPresModel().SupplyTemperature = 20.0f;
         for (int i = 0; i < 4; ++i)
-            f->HighPresModel->SetRoomTemperature(i, 22.0);
-        f->HighPresModel->SetSimulationSpeed(0);
-        f->LowPresModel->SetSimulationSpeed(0);
+            f->HighPresModel().SetRoomTemperature(i, 22.0);
+        f->HighPresModel().SetSimulationSpeed(0);
+        f->LowPresModel().SetSimulationSpeed(0);
         Ticks(*f, 1);
-        QCOMPARE(f->EditSupplyTemperature->text(), QStringLiteral("68"));
-        QCOMPARE(TextColour(f->EditSupplyTemperature), QColor(Qt::red));
+        QCOMPARE(Edit(*f, "EditSupplyTemperature")->text(), QStringLiteral("68"));
+        QCOMPARE(TextColour(Edit(*f, "EditSupplyTemperature")), QColor(Qt::red));
     }
 
     // ---- room inputs ------------------------------------------------------------
@@ -844,40 +823,40 @@ private slots:
     void coldLoadOfLevelThree()
     {
         auto f = makeShown();
-        Click(f->BtnHotColdRight);
-        QCOMPARE(f->BtnHotColdRight->text(), QStringLiteral("C"));
-        QCOMPARE(TextColour(f->BtnHotColdRight, QPalette::ButtonText), QColor(Qt::blue));
+        Click(Button(*f, "BtnHotColdRight"));
+        QCOMPARE(Button(*f, "BtnHotColdRight")->text(), QStringLiteral("C"));
+        QCOMPARE(TextColour(Button(*f, "BtnHotColdRight"), QPalette::ButtonText), QColor(Qt::blue));
         for (int i = 0; i < 3; ++i)
-            Click(f->SpinBtnRight->UpButton());
-        QCOMPARE(f->EditLoad4->text(), QStringLiteral("75"));
-        QCOMPARE(f->LowPresModel->Rooms[3]->Load, -75);
-        QCOMPARE(f->HighPresModel->Rooms[3]->Load, -75);
-        QCOMPARE(f->RightRoom->ColdLevel(), 3);
+            Click(Spin(*f, "SpinBtnRight")->UpButton());
+        QCOMPARE(Edit(*f, "EditLoad4")->text(), QStringLiteral("75"));
+        QCOMPARE(f->LowPresModel().Rooms[3]->Load, -75);
+        QCOMPARE(f->HighPresModel().Rooms[3]->Load, -75);
+        QCOMPARE(f->RightRoom()->ColdLevel(), 3);
 
         // Back to hot: the load starts again from 0 and the models hear it.
-        Click(f->BtnHotColdRight);
-        QCOMPARE(f->BtnHotColdRight->text(), QStringLiteral("H"));
-        QCOMPARE(TextColour(f->BtnHotColdRight, QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(f->EditLoad4->text(), QStringLiteral("0"));
-        QCOMPARE(f->LowPresModel->Rooms[3]->Load, 0);
-        QCOMPARE(f->HighPresModel->Rooms[3]->Load, 0);
+        Click(Button(*f, "BtnHotColdRight"));
+        QCOMPARE(Button(*f, "BtnHotColdRight")->text(), QStringLiteral("H"));
+        QCOMPARE(TextColour(Button(*f, "BtnHotColdRight"), QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(Edit(*f, "EditLoad4")->text(), QStringLiteral("0"));
+        QCOMPARE(f->LowPresModel().Rooms[3]->Load, 0);
+        QCOMPARE(f->HighPresModel().Rooms[3]->Load, 0);
     }
 
     void loadStopsAtItsLimits()
     {
         auto f = makeShown();
-        Click(f->SpinBtnMid2->DownButton());
-        QCOMPARE(f->EditLoad3->text(), QStringLiteral("0"));
+        Click(Spin(*f, "SpinBtnMid2")->DownButton());
+        QCOMPARE(Edit(*f, "EditLoad3")->text(), QStringLiteral("0"));
         for (int i = 0; i < 4; ++i)
-            Click(f->SpinBtnMid2->UpButton());
-        QCOMPARE(f->EditLoad3->text(), QStringLiteral("100"));
+            Click(Spin(*f, "SpinBtnMid2")->UpButton());
+        QCOMPARE(Edit(*f, "EditLoad3")->text(), QStringLiteral("100"));
         // A model change at the limit would show here: the window must not send.
-        f->LowPresModel->Rooms[2]->Load = 7;
-        Click(f->SpinBtnMid2->UpButton());
-        QCOMPARE(f->EditLoad3->text(), QStringLiteral("100"));
-        QCOMPARE(f->LowPresModel->Rooms[2]->Load, 7);
-        QCOMPARE(f->HighPresModel->Rooms[2]->Load, 100);
-        QCOMPARE(f->Mid2Room->HotLevel(), 4);
+        f->LowPresModel().Rooms[2]->Load = 7;
+        Click(Spin(*f, "SpinBtnMid2")->UpButton());
+        QCOMPARE(Edit(*f, "EditLoad3")->text(), QStringLiteral("100"));
+        QCOMPARE(f->LowPresModel().Rooms[2]->Load, 7);
+        QCOMPARE(f->HighPresModel().Rooms[2]->Load, 100);
+        QCOMPARE(f->Mid2Room()->HotLevel(), 4);
     }
 
     void sunGoesToOneOuterRoom_data()
@@ -893,26 +872,26 @@ private slots:
         QFETCH(int, rightLoadWhenLeftClears);
         QFETCH(bool, rightShowsSunAfterwards);
         auto f = makeShown();
-        Click(f->SpinBtnLeft->UpButton());
-        QVERIFY(f->LeftRoom->HasSunLoad());
-        QVERIFY(f->RightRoom->HotMode());
+        Click(Spin(*f, "SpinBtnLeft")->UpButton());
+        QVERIFY(f->LeftRoom()->HasSunLoad());
+        QVERIFY(f->RightRoom()->HotMode());
         for (int i = 0; i < 2; ++i)
-            Click(f->SpinBtnRight->UpButton());
-        QVERIFY(f->RightRoom->HasHotLoad());
-        QVERIFY(!f->RightRoom->HasSunLoad());
+            Click(Spin(*f, "SpinBtnRight")->UpButton());
+        QVERIFY(f->RightRoom()->HasHotLoad());
+        QVERIFY(!f->RightRoom()->HasSunLoad());
         for (int i = rightLoadWhenLeftClears; i < 2; ++i)
-            Click(f->SpinBtnRight->DownButton());
-        QCOMPARE(f->RightRoom->GetLoad(), rightLoadWhenLeftClears);
-        Click(f->SpinBtnLeft->DownButton());
-        QCOMPARE(f->LeftRoom->GetLoad(), 0);
+            Click(Spin(*f, "SpinBtnRight")->DownButton());
+        QCOMPARE(f->RightRoom()->GetLoad(), rightLoadWhenLeftClears);
+        Click(Spin(*f, "SpinBtnLeft")->DownButton());
+        QCOMPARE(f->LeftRoom()->GetLoad(), 0);
         // Without a hot load the right room goes back to sun mode at once;
         // with one it keeps the hot overlays.
-        QCOMPARE(f->RightRoom->HotMode(), rightShowsSunAfterwards);
-        QCOMPARE(f->RightRoom->GetLoad(), rightLoadWhenLeftClears);
+        QCOMPARE(f->RightRoom()->HotMode(), rightShowsSunAfterwards);
+        QCOMPARE(f->RightRoom()->GetLoad(), rightLoadWhenLeftClears);
         if (!rightShowsSunAfterwards) {
-            Click(f->SpinBtnRight->UpButton());
-            QVERIFY(f->RightRoom->HasSunLoad());
-            QCOMPARE(f->LowPresModel->Rooms[3]->Load, 25);
+            Click(Spin(*f, "SpinBtnRight")->UpButton());
+            QVERIFY(f->RightRoom()->HasSunLoad());
+            QCOMPARE(f->LowPresModel().Rooms[3]->Load, 25);
         }
     }
 
@@ -920,46 +899,46 @@ private slots:
     {
         auto f = makeShown();
         // The last temperature the control loop gave the room.
-        f->LeftRoom->SetTemperature(49.5f);
-        Click(f->SpinBtnTempLeft->UpButton());
-        QCOMPARE(f->LeftRoom->Temperature(), 50.5f);
-        QCOMPARE(f->EditTemp1->text(), QStringLiteral("122.90"));
-        QCOMPARE(f->LowPresModel->Rooms[0]->GetTemperature(), 50.5f);
-        QCOMPARE(f->HighPresModel->Rooms[0]->GetTemperature(), 50.5f);
-        Click(f->SpinBtnTempLeft->UpButton());
-        Click(f->SpinBtnTempLeft->DownButton());
-        QCOMPARE(f->LeftRoom->Temperature(), 50.5f);
-        QCOMPARE(f->LowPresModel->Rooms[0]->GetTemperature(), 50.5f);
+        f->LeftRoom()->SetTemperature(49.5f);
+        Click(Spin(*f, "SpinBtnTempLeft")->UpButton());
+        QCOMPARE(f->LeftRoom()->Temperature(), 50.5f);
+        QCOMPARE(Edit(*f, "EditTemp1")->text(), QStringLiteral("122.90"));
+        QCOMPARE(f->LowPresModel().Rooms[0]->GetTemperature(), 50.5f);
+        QCOMPARE(f->HighPresModel().Rooms[0]->GetTemperature(), 50.5f);
+        Click(Spin(*f, "SpinBtnTempLeft")->UpButton());
+        Click(Spin(*f, "SpinBtnTempLeft")->DownButton());
+        QCOMPARE(f->LeftRoom()->Temperature(), 50.5f);
+        QCOMPARE(f->LowPresModel().Rooms[0]->GetTemperature(), 50.5f);
 
-        f->RightRoom->SetTemperature(-19.5f);
-        Click(f->SpinBtnTempRight->DownButton());
-        QCOMPARE(f->RightRoom->Temperature(), -20.5f);
-        Click(f->SpinBtnTempRight->UpButton());
-        QCOMPARE(f->RightRoom->Temperature(), -20.5f);
+        f->RightRoom()->SetTemperature(-19.5f);
+        Click(Spin(*f, "SpinBtnTempRight")->DownButton());
+        QCOMPARE(f->RightRoom()->Temperature(), -20.5f);
+        Click(Spin(*f, "SpinBtnTempRight")->UpButton());
+        QCOMPARE(f->RightRoom()->Temperature(), -20.5f);
 
         // The models do not recalculate: the readouts wait for the next tick.
-        Click(f->RadioMetric);
-        f->Mid1Room->SetTemperature(22.0f);
-        Click(f->SpinBtnTempMid1->DownButton());
-        QCOMPARE(f->EditTemp2->text(), QStringLiteral("21.00"));
-        QCOMPARE(f->LowPresModel->Rooms[1]->GetTemperature(), 21.0f);
+        Click(Radio(*f, "RadioMetric"));
+        f->Mid1Room()->SetTemperature(22.0f);
+        Click(Spin(*f, "SpinBtnTempMid1")->DownButton());
+        QCOMPARE(Edit(*f, "EditTemp2")->text(), QStringLiteral("21.00"));
+        QCOMPARE(f->LowPresModel().Rooms[1]->GetTemperature(), 21.0f);
     }
 
     void setpointTexts()
     {
         auto f = makeShown();
         // Shown in imperial units at start.
-        QCOMPARE(f->EditTempSetpoint1->text(), QStringLiteral("71.60"));
-        QCOMPARE(f->LowPresModel->Rooms[0]->Setpoint, 22);
-        Click(f->RadioMetric);
-        QCOMPARE(f->EditTempSetpoint1->text(), QStringLiteral("22"));
-        Click(f->RadioImperial);
-        QCOMPARE(f->EditTempSetpoint1->text(), QStringLiteral("71.60"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint1")->text(), QStringLiteral("71.60"));
+        QCOMPARE(f->LowPresModel().Rooms[0]->Setpoint, 22);
+        Click(Radio(*f, "RadioMetric"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint1")->text(), QStringLiteral("22"));
+        Click(Radio(*f, "RadioImperial"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint1")->text(), QStringLiteral("71.60"));
         // Imperial is selected already: nothing changes.
-        f->EditTempSetpoint2->setText(QStringLiteral("marker"));
-        Click(f->RadioImperial);
-        QCOMPARE(f->EditTempSetpoint2->text(), QStringLiteral("marker"));
-        QVERIFY(!f->Metric);
+        Edit(*f, "EditTempSetpoint2")->setText(QStringLiteral("marker"));
+        Click(Radio(*f, "RadioImperial"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint2")->text(), QStringLiteral("marker"));
+        QVERIFY(!f->Metric());
     }
 
     void setpointUpDown_data()
@@ -984,17 +963,17 @@ private slots:
         QFETCH(QString, text);
         auto f = makeShown();
         if (metric)
-            Click(f->RadioMetric);
+            Click(Radio(*f, "RadioMetric"));
         int clicks = 0;
-        connect(f->UpDownTempSetpoint3, &TUpDown::Click, this, [&clicks] { ++clicks; });
+        connect(UpDown(*f, "UpDownTempSetpoint3"), &TUpDown::Click, this, [&clicks] { ++clicks; });
         for (int i = 0; i < ups; ++i)
-            Click(f->UpDownTempSetpoint3->UpButton());
+            Click(UpDown(*f, "UpDownTempSetpoint3")->UpButton());
         for (int i = 0; i < downs; ++i)
-            Click(f->UpDownTempSetpoint3->DownButton());
-        QCOMPARE(f->UpDownTempSetpoint3->Position(), setpoint);
-        QCOMPARE(f->EditTempSetpoint3->text(), text);
-        QCOMPARE(f->LowPresModel->Rooms[2]->Setpoint, setpoint);
-        QCOMPARE(f->HighPresModel->Rooms[2]->Setpoint, setpoint);
+            Click(UpDown(*f, "UpDownTempSetpoint3")->DownButton());
+        QCOMPARE(UpDown(*f, "UpDownTempSetpoint3")->Position(), setpoint);
+        QCOMPARE(Edit(*f, "EditTempSetpoint3")->text(), text);
+        QCOMPARE(f->LowPresModel().Rooms[2]->Setpoint, setpoint);
+        QCOMPARE(f->HighPresModel().Rooms[2]->Setpoint, setpoint);
         // Clicks beyond the range are refused before they reach the window.
         QCOMPARE(clicks, std::abs(setpoint - 22));
     }
@@ -1002,37 +981,37 @@ private slots:
     void startValuesOnEveryShow()
     {
         auto f = makeShown();
-        QCOMPARE(f->EditTemp1->text(), QStringLiteral("71.60"));
-        Click(f->UpDownTempSetpoint2->UpButton());
-        Click(f->RadioMetric);
+        QCOMPARE(Edit(*f, "EditTemp1")->text(), QStringLiteral("71.60"));
+        Click(UpDown(*f, "UpDownTempSetpoint2")->UpButton());
+        Click(Radio(*f, "RadioMetric"));
         f->hide();
         f->show();
         StopTimers(*f);
-        QCOMPARE(f->EditTemp1->text(), QStringLiteral("22.00"));
-        QCOMPARE(f->UpDownTempSetpoint2->Position(), 22);
-        QCOMPARE(f->EditTempSetpoint2->text(), QStringLiteral("22"));
-        QCOMPARE(f->LowPresModel->Rooms[1]->Setpoint, 22);
-        Click(f->UpDownTempSetpoint4->UpButton());
-        Click(f->RadioImperial);
+        QCOMPARE(Edit(*f, "EditTemp1")->text(), QStringLiteral("22.00"));
+        QCOMPARE(UpDown(*f, "UpDownTempSetpoint2")->Position(), 22);
+        QCOMPARE(Edit(*f, "EditTempSetpoint2")->text(), QStringLiteral("22"));
+        QCOMPARE(f->LowPresModel().Rooms[1]->Setpoint, 22);
+        Click(UpDown(*f, "UpDownTempSetpoint4")->UpButton());
+        Click(Radio(*f, "RadioImperial"));
         f->hide();
         f->show();
         StopTimers(*f);
         // Rewritten in the units on show, not as bare degrees Celsius, and
         // texts already in these units are not converted again.
-        QCOMPARE(f->EditTempSetpoint4->text(), QStringLiteral("71.60"));
-        QCOMPARE(f->EditTempSetpoint1->text(), QStringLiteral("71.60"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint4")->text(), QStringLiteral("71.60"));
+        QCOMPARE(Edit(*f, "EditTempSetpoint1")->text(), QStringLiteral("71.60"));
     }
 
     void trackBarSetsTheSimulationSpeed()
     {
         auto f = makeShown();
-        f->TrackBarAniSpd->setValue(0);
-        QCOMPARE(f->LowPresModel->SimulationSpeed, 0);
-        QCOMPARE(f->HighPresModel->SimulationSpeed, 0);
-        QCOMPARE(f->ArrowTimer->interval(), 80);
+        Slider(*f, "TrackBarAniSpd")->setValue(0);
+        QCOMPARE(f->LowPresModel().SimulationSpeed, 0);
+        QCOMPARE(f->HighPresModel().SimulationSpeed, 0);
+        QCOMPARE(Timer(*f, "ArrowTimer")->interval(), 80);
         f->SpeedBusy = true;
-        f->TrackBarAniSpd->setValue(50);
-        QCOMPARE(f->LowPresModel->SimulationSpeed, 0);
+        Slider(*f, "TrackBarAniSpd")->setValue(50);
+        QCOMPARE(f->LowPresModel().SimulationSpeed, 0);
     }
 
     // ---- diffuser close-up ------------------------------------------------------
@@ -1058,11 +1037,11 @@ private slots:
         f->show();
         StopTimers(*f);
         VSDFrm->move(500, 77);
-        const QPoint spot = f->RoomClickRegions[size_t(room)]->Location().toQRectF().center().toPoint();
-        QTest::mouseClick(f->MainImage, Qt::LeftButton, {}, spot);
+        const QPoint spot = f->RoomClickRegions()[size_t(room)]->Location().toQRectF().center().toPoint();
+        QTest::mouseClick(Image(*f), Qt::LeftButton, {}, spot);
         QVERIFY(VSDFrm->isVisible());
         QCOMPARE(VSDFrm->lblCaption->text(), caption);
-        QCOMPARE(f->SelectedRoom, room);
+        QCOMPARE(f->SelectedRoom(), room);
         const QRect main = f->frameGeometry();
         const QRect closeUp = VSDFrm->frameGeometry();
         if (atMainRightEdge)
@@ -1075,32 +1054,32 @@ private slots:
     void diffuserClickAndCursorOnlyInTheLowPressureSystem()
     {
         auto f = makeShown();
-        const QPoint spot = f->RoomClickRegions[1]->Location().toQRectF().center().toPoint();
-        QTest::mouseMove(f->MainImage, spot);
-        QCOMPARE(f->MainImage->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseMove(f->MainImage, QPoint(2, 2));
-        QCOMPARE(f->MainImage->cursor().shape(), Qt::ArrowCursor);
+        const QPoint spot = f->RoomClickRegions()[1]->Location().toQRectF().center().toPoint();
+        QTest::mouseMove(Image(*f), spot);
+        QCOMPARE(Image(*f)->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(Image(*f), QPoint(2, 2));
+        QCOMPARE(Image(*f)->cursor().shape(), Qt::ArrowCursor);
 
-        Click(f->BtnToggleSystems);
-        QTest::mouseMove(f->MainImage, spot);
-        QCOMPARE(f->MainImage->cursor().shape(), Qt::ArrowCursor);
-        QTest::mouseClick(f->MainImage, Qt::LeftButton, {}, spot);
+        Click(Button(*f, "BtnToggleSystems"));
+        QTest::mouseMove(Image(*f), spot);
+        QCOMPARE(Image(*f)->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(Image(*f), Qt::LeftButton, {}, spot);
         QVERIFY(!VSDFrm->isVisible());
     }
 
     void closeUpFollowsItsRoom()
     {
         auto f = makeShown();
-        const QPoint spot = f->RoomClickRegions[0]->Location().toQRectF().center().toPoint();
-        QTest::mouseClick(f->MainImage, Qt::LeftButton, {}, spot);
+        const QPoint spot = f->RoomClickRegions()[0]->Location().toQRectF().center().toPoint();
+        QTest::mouseClick(Image(*f), Qt::LeftButton, {}, spot);
         QVERIFY(VSDFrm->isVisible());
         // A full hot load opens the left room's disc.
         for (int i = 0; i < 4; ++i)
-            Click(f->SpinBtnLeft->UpButton());
+            Click(Spin(*f, "SpinBtnLeft")->UpButton());
         int n = 0;
-        while (f->LowPresModel->Rooms[0]->GetDiscOpening() < 60.0f && n++ < 2000)
+        while (f->LowPresModel().Rooms[0]->GetDiscOpening() < 60.0f && n++ < 2000)
             Ticks(*f, 1);
-        const TRoom& r = *f->LowPresModel->Rooms[0];
+        const TRoom& r = *f->LowPresModel().Rooms[0];
         QVERIFY(r.GetDiscOpening() >= 60.0f);
         QCOMPARE(VSDFrm->SpinDiscOpening->value(), RoundHalfEven(r.GetDiscOpening()));
         QCOMPARE(VSDFrm->CheckHeatMode->isChecked(), r.IsHeating());
@@ -1120,9 +1099,11 @@ private slots:
         QCOMPARE(VSDFrm->SpinDiscOpening->value(), RoundHalfEven(r.GetDiscOpening()));
 
         // It follows the room opened last, not the others.
-        f->SelectedRoom = 2;
+        const QPoint otherSpot = f->RoomClickRegions()[2]->Location().toQRectF().center().toPoint();
+        QTest::mouseClick(Image(*f), Qt::LeftButton, {}, otherSpot);
+        QCOMPARE(f->SelectedRoom(), 2);
         Ticks(*f, 1);
-        const TRoom& other = *f->LowPresModel->Rooms[2];
+        const TRoom& other = *f->LowPresModel().Rooms[2];
         QVERIFY(RoundHalfEven(other.GetDiscOpening()) != RoundHalfEven(r.GetDiscOpening()));
         QCOMPARE(VSDFrm->SpinDiscOpening->value(), RoundHalfEven(other.GetDiscOpening()));
         QCOMPARE(VSDFrm->CheckHeatMode->isChecked(), other.IsHeating());
@@ -1131,13 +1112,13 @@ private slots:
     void switchAndCalibrationCloseTheCloseUp()
     {
         auto f = makeShown();
-        const QPoint spot = f->RoomClickRegions[2]->Location().toQRectF().center().toPoint();
-        QTest::mouseClick(f->MainImage, Qt::LeftButton, {}, spot);
+        const QPoint spot = f->RoomClickRegions()[2]->Location().toQRectF().center().toPoint();
+        QTest::mouseClick(Image(*f), Qt::LeftButton, {}, spot);
         QVERIFY(VSDFrm->isVisible());
-        Click(f->BtnToggleSystems);
+        Click(Button(*f, "BtnToggleSystems"));
         QVERIFY(!VSDFrm->isVisible());
-        Click(f->BtnToggleSystems);
-        QTest::mouseClick(f->MainImage, Qt::LeftButton, {}, spot);
+        Click(Button(*f, "BtnToggleSystems"));
+        QTest::mouseClick(Image(*f), Qt::LeftButton, {}, spot);
         QVERIFY(VSDFrm->isVisible());
 
         // The low-pressure walkthrough takes the close-up's place.
@@ -1145,15 +1126,15 @@ private slots:
         QWidget high;
         QList<bool> labels;
         f->SetCalibrationWindows({&low, [&](bool m) { labels.append(m); }}, {&high, {}});
-        Click(f->BtnLowCali);
+        Click(Button(*f, "BtnLowCali"));
         QVERIFY(low.isVisible());
         QVERIFY(!high.isVisible());
         QVERIFY(!VSDFrm->isVisible());
-        Click(f->RadioMetric);
+        Click(Radio(*f, "RadioMetric"));
         QCOMPARE(labels, QList<bool>{true});
         low.hide();
-        Click(f->BtnToggleSystems);
-        Click(f->BtnLowCali);
+        Click(Button(*f, "BtnToggleSystems"));
+        Click(Button(*f, "BtnLowCali"));
         QVERIFY(high.isVisible());
         QVERIFY(!low.isVisible());
     }
@@ -1163,53 +1144,53 @@ private slots:
     void systemSwitch()
     {
         auto f = makeShown();
-        Click(f->BtnToggleSystems);
-        QVERIFY(f->HighPressure);
+        Click(Button(*f, "BtnToggleSystems"));
+        QVERIFY(f->HighPressure());
         QCOMPARE(f->windowTitle(), QStringLiteral("High Pressure System v1.01a"));
-        QCOMPARE(f->BtnToggleSystems->text(), QStringLiteral("&Low Pressure System"));
-        QCOMPARE(f->LblDiscOpening->text(), QStringLiteral("VAV Box"));
-        QVERIFY(f->EditTempSetpoint3->isHidden());
-        QVERIFY(f->UpDownTempSetpoint3->isHidden());
-        QVERIFY(f->EditDiscOpening3->isHidden());
-        QVERIFY(!f->LowPresDuct->Visible());
-        QVERIFY(f->HighPresDuct->Visible() && f->HighPresDuct->Active());
+        QCOMPARE(Button(*f, "BtnToggleSystems")->text(), QStringLiteral("&Low Pressure System"));
+        QCOMPARE(Label(*f, "LblDiscOpening")->text(), QStringLiteral("VAV Box"));
+        QVERIFY(Edit(*f, "EditTempSetpoint3")->isHidden());
+        QVERIFY(UpDown(*f, "UpDownTempSetpoint3")->isHidden());
+        QVERIFY(Edit(*f, "EditDiscOpening3")->isHidden());
+        QVERIFY(!f->LowPresDuct()->Visible());
+        QVERIFY(f->HighPresDuct()->Visible() && f->HighPresDuct()->Active());
         for (int i = 0; i < 16; ++i)
-            QCOMPARE(f->AirFlowLayers[size_t(i)]->Visible(), i >= 4);
+            QCOMPARE(f->AirFlowLayers()[size_t(i)]->Visible(), i >= 4);
         // Room arrows take their strength from the box openings at once.
-        QCOMPARE(f->LeftRoom->LeftFlow->Strength(), 0.3f);
-        QCOMPARE(f->RightRoom->RightFlow->Strength(), 0.3f);
-        QCOMPARE(f->RightRoom->RightFlow->Points(), f->RightRoom->RightFlow->FullPoints() / 2);
-        QVERIFY(!f->RightRoom->RightFlow->StrengthChanged());
+        QCOMPARE(f->LeftRoom()->LeftFlow->Strength(), 0.3f);
+        QCOMPARE(f->RightRoom()->RightFlow->Strength(), 0.3f);
+        QCOMPARE(f->RightRoom()->RightFlow->Points(), f->RightRoom()->RightFlow->FullPoints() / 2);
+        QVERIFY(!f->RightRoom()->RightFlow->StrengthChanged());
         // The fan of the duct in use shows a frame at once.
-        QVERIFY(f->HighPresDuct->Fans()[0]->Visible() || f->HighPresDuct->Fans()[1]->Visible());
+        QVERIFY(f->HighPresDuct()->Fans()[0]->Visible() || f->HighPresDuct()->Fans()[1]->Visible());
 
-        Click(f->BtnToggleSystems);
+        Click(Button(*f, "BtnToggleSystems"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Low Pressure System v1.01a"));
-        QCOMPARE(f->BtnToggleSystems->text(), QStringLiteral("&High Pressure System"));
-        QCOMPARE(f->LblDiscOpening->text(), QStringLiteral("Control Disc"));
-        QVERIFY(!f->EditTempSetpoint3->isHidden());
-        QVERIFY(f->LowPresDuct->Visible());
-        QVERIFY(!f->HighPresDuct->Visible());
-        QCOMPARE(f->LeftRoom->LeftFlow->Strength(), 1.0f);
-        QCOMPARE(f->LeftRoom->LeftFlow->Points(), f->LeftRoom->LeftFlow->FullPoints());
-        QCOMPARE(f->LeftRoom->LeftFlow->Index(), 0);
+        QCOMPARE(Button(*f, "BtnToggleSystems")->text(), QStringLiteral("&High Pressure System"));
+        QCOMPARE(Label(*f, "LblDiscOpening")->text(), QStringLiteral("Control Disc"));
+        QVERIFY(!Edit(*f, "EditTempSetpoint3")->isHidden());
+        QVERIFY(f->LowPresDuct()->Visible());
+        QVERIFY(!f->HighPresDuct()->Visible());
+        QCOMPARE(f->LeftRoom()->LeftFlow->Strength(), 1.0f);
+        QCOMPARE(f->LeftRoom()->LeftFlow->Points(), f->LeftRoom()->LeftFlow->FullPoints());
+        QCOMPARE(f->LeftRoom()->LeftFlow->Index(), 0);
         for (int i = 0; i < 16; ++i)
-            QCOMPARE(f->AirFlowLayers[size_t(i)]->Visible(), i < 12);
+            QCOMPARE(f->AirFlowLayers()[size_t(i)]->Visible(), i < 12);
     }
 
     void arrowTickSetsStrengthOnlyInTheHighPressureSystem()
     {
         auto f = makeShown();
-        TAirFlowLayer* flow = f->Mid1Room->RightFlow;
+        TAirFlowLayer* flow = f->Mid1Room()->RightFlow;
         const int index = flow->Index();
         f->ArrowTimerTimer();
         QCOMPARE(flow->Strength(), 0.0f);
         QCOMPARE(flow->Index(), (index + 1) % flow->Points());
-        Click(f->BtnToggleSystems);
-        f->HighPresModel->Rooms[1]->DiscOpening = 70.0f;
+        Click(Button(*f, "BtnToggleSystems"));
+        f->HighPresModel().Rooms[1]->DiscOpening = 70.0f;
         f->ArrowTimerTimer();
         QCOMPARE(flow->Strength(), 0.7f);
-        QCOMPARE(f->Mid1Room->LeftFlow->Strength(), 0.7f);
+        QCOMPARE(f->Mid1Room()->LeftFlow->Strength(), 0.7f);
     }
 
     void pressureLabels_data()
@@ -1231,23 +1212,23 @@ private slots:
         QFETCH(QStringList, texts);
         auto f = makeShown();
         if (metric)
-            Click(f->RadioMetric);
+            Click(Radio(*f, "RadioMetric"));
         if (high)
-            Click(f->BtnToggleSystems);
-        QVERIFY(f->PressureLabels);
+            Click(Button(*f, "BtnToggleSystems"));
+        QVERIFY(f->PressureLabels());
         QStringList shown;
-        for (int i = 0; i < f->PressureLabels->LabelCount(); ++i)
-            shown << f->PressureLabels->Label(i).Text;
+        for (int i = 0; i < f->PressureLabels()->LabelCount(); ++i)
+            shown << f->PressureLabels()->Label(i).Text;
         QCOMPARE(shown, texts);
         // One label layer at a time, drawn over everything else.
-        TLayerCollection& c = f->MainImage->Layers();
-        QCOMPARE(c.IndexOf(f->PressureLabels), c.Count() - 1);
+        TLayerCollection& c = Image(*f)->Layers();
+        QCOMPARE(c.IndexOf(f->PressureLabels()), c.Count() - 1);
         int textLayers = 0;
         for (int i = 0; i < c.Count(); ++i)
             textLayers += dynamic_cast<TTextLayer*>(c.Items(i)) ? 1 : 0;
         QCOMPARE(textLayers, 1);
-        QCOMPARE(f->PressureLabels->Location(),
-                 (TFloatRect{0, 0, float(f->MainImage->width()), float(f->MainImage->height())}));
+        QCOMPARE(f->PressureLabels()->Location(),
+                 (TFloatRect{0, 0, float(Image(*f)->width()), float(Image(*f)->height())}));
     }
 
     // ---- activation -------------------------------------------------------------
@@ -1258,33 +1239,31 @@ private slots:
         QFile movie(db.dir.filePath(QStringLiteral("MovieTable.bdf")));
         QVERIFY(movie.open(QIODevice::WriteOnly));
         movie.close();
-        TLowPresFrm::SetDatabaseDirectory(db.path());
         int created = 0;
         QPointer<QWidget> intro;
-        TLowPresFrm::SetIntroFactory([&](TLowPresFrm*) {
+        TLowPresFrm::TSetup withIntro = setup(db.path());
+        withIntro.CreateIntro = [&](TLowPresFrm*) {
             ++created;
             intro = new QWidget;
             return intro.data();
-        });
-        auto f = make();
+        };
+        auto f = make(800, 600, 96, 1.0, withIntro);
         f->show();
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        TLowPresFrm::SetIntroFactory(nullptr);
 
         QCOMPARE(created, 1);
         QVERIFY(intro && intro->isVisible());
         f->FormActivate();
-        QVERIFY(!f->ArrowTimer->isActive());
-        QVERIFY(!f->FanTimer->isActive());
+        QVERIFY(!Timer(*f, "ArrowTimer")->isActive());
+        QVERIFY(!Timer(*f, "FanTimer")->isActive());
         intro->hide();
         f->FormActivate();
-        QVERIFY(f->ArrowTimer->isActive());
-        QVERIFY(f->FanTimer->isActive());
-        f->ControlLoopTimer->start();
+        QVERIFY(Timer(*f, "ArrowTimer")->isActive());
+        QVERIFY(Timer(*f, "FanTimer")->isActive());
+        Timer(*f, "ControlLoopTimer")->start();
         f->FormDeactivate();
-        QVERIFY(!f->ArrowTimer->isActive());
-        QVERIFY(!f->FanTimer->isActive());
-        QVERIFY(f->ControlLoopTimer->isActive());
+        QVERIFY(!Timer(*f, "ArrowTimer")->isActive());
+        QVERIFY(!Timer(*f, "FanTimer")->isActive());
+        QVERIFY(Timer(*f, "ControlLoopTimer")->isActive());
         f->hide();
         f->show();
         QCOMPARE(created, 1);
@@ -1295,20 +1274,18 @@ private slots:
     void noIntroWithoutItsTable()
     {
         FixtureDatabase db({{0, 0, 0, 0, QStringLiteral("Duct")}});
-        TLowPresFrm::SetDatabaseDirectory(db.path());
         int created = 0;
-        TLowPresFrm::SetIntroFactory([&](TLowPresFrm*) {
+        TLowPresFrm::TSetup withIntro = setup(db.path());
+        withIntro.CreateIntro = [&](TLowPresFrm*) {
             ++created;
             return nullptr;
-        });
-        auto f = makeShown();
-        TLowPresFrm::SetIntroFactory(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+        };
+        auto f = makeShown(800, 600, 96, 1.0, withIntro);
         QCOMPARE(created, 0);
         QCOMPARE(f->MovieFrm(), nullptr);
         f->FormActivate();
-        QVERIFY(f->ArrowTimer->isActive());
-        QVERIFY(f->FanTimer->isActive());
+        QVERIFY(Timer(*f, "ArrowTimer")->isActive());
+        QVERIFY(Timer(*f, "FanTimer")->isActive());
         StopTimers(*f);
     }
 
@@ -1343,24 +1320,22 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QList<int>, pointsPerPath);
         FixtureDatabase db(rows);
-        TLowPresFrm::SetDatabaseDirectory(db.path());
-        auto f = makeShown();
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
+        auto f = makeShown(800, 600, 96, 1.0, setup(db.path()));
         QCOMPARE(m_messages, messages);
-        QCOMPARE(f->ArrowsLoaded, !pointsPerPath.isEmpty());
+        QCOMPARE(f->ArrowsLoaded(), !pointsPerPath.isEmpty());
         QList<int> points;
-        for (TAirFlowLayer* l : f->AirFlowLayers)
+        for (TAirFlowLayer* l : f->AirFlowLayers())
             points << l->Points();
         QCOMPARE(points, pointsPerPath);
 
         // The window keeps working with whatever arrows it has.
-        Click(f->BtnToggleSystems);
+        Click(Button(*f, "BtnToggleSystems"));
         f->ArrowTimerTimer();
         Ticks(*f, 2);
-        Click(f->BtnToggleSystems);
+        Click(Button(*f, "BtnToggleSystems"));
         f->ArrowTimerTimer();
         f->FanTimerTimer();
-        f->MainImage->ComposeNow();
+        Image(*f)->ComposeNow();
         QCOMPARE(f->windowTitle(), QStringLiteral("Low Pressure System v1.01a"));
     }
 
@@ -1380,16 +1355,14 @@ private slots:
         // The second record carries number 11 but continues path "LeftL" of
         // number 4, so it keeps the left room's origin, not the right room's.
         FixtureDatabase db({{4, 10, 0, 45, "LeftL"}, {11, 487, 2, 0, "LeftL"}});
-        TLowPresFrm::SetDatabaseDirectory(db.path());
-        auto f = make(screenWidth, screenWidth * 3 / 4);
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        QCOMPARE(int(f->AirFlowLayers.size()), 1);
-        QCOMPARE(f->LeftRoom->LeftFlow, f->AirFlowLayers[0]);
-        QCOMPARE(f->LeftRoom->RightFlow, nullptr);
-        const auto& items = f->AirFlowLayers[0]->Items();
+        auto f = make(screenWidth, screenWidth * 3 / 4, 96, 1.0, setup(db.path()));
+        QCOMPARE(int(f->AirFlowLayers().size()), 1);
+        QCOMPARE(f->LeftRoom()->LeftFlow, f->AirFlowLayers()[0]);
+        QCOMPARE(f->LeftRoom()->RightFlow, nullptr);
+        const auto& items = f->AirFlowLayers()[0]->Items();
         QCOMPARE(int(items.size()), 2);
         QCOMPARE((QList<int>{items[0].X, items[0].Y, items[0].Angle}), first);
-        const double s = double(f->ScaleFactor);
+        const double s = double(f->ScaleFactor());
         QCOMPARE(items[1].X, RoundHalfEven(487 * s + 74 * s));
         QCOMPARE(items[1].Y, RoundHalfEven(2 * s + 212 * s));
     }
@@ -1410,14 +1383,14 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         auto f = make(width, height);
-        const TDesignScale s(f->ScaleFactor);
+        const TDesignScale s(f->ScaleFactor());
         const QRect corner(0, 0, s.px(33), s.px(22));
-        const QImage withArrows = f->MainImage->Snapshot().copy(corner);
-        for (TAirFlowLayer* flow : f->AirFlowLayers)
+        const QImage withArrows = Image(*f)->Snapshot().copy(corner);
+        for (TAirFlowLayer* flow : f->AirFlowLayers())
             flow->SetVisible(false);
-        QCOMPARE(f->MainImage->Snapshot().copy(corner), withArrows);
+        QCOMPARE(Image(*f)->Snapshot().copy(corner), withArrows);
         // And each arrow stands on the first point of its path.
-        for (TAirFlowLayer* flow : f->AirFlowLayers) {
+        for (TAirFlowLayer* flow : f->AirFlowLayers()) {
             const TArrowPoint& first = flow->Items().front();
             QCOMPARE(flow->Location().Left, float(first.X));
             QCOMPARE(flow->Location().Top, float(first.Y));
@@ -1457,7 +1430,7 @@ private slots:
         TScreen::SetAvailableGeometry(available);
         TScreen::SetFrameMargins(frame);
         TMessageRecorder recorder;
-        TLowPresFrm f;
+        TLowPresFrm f(setup());
         StopTimers(f);
         const QRect outer(f.pos(), f.size().grownBy(frame));
         QCOMPARE(outer.size(), framed);
@@ -1475,7 +1448,7 @@ private slots:
     {
         TScreen::SetMetrics(800, 600, 96);
         TMessageRecorder recorder;
-        TLowPresFrm f;
+        TLowPresFrm f(setup());
         StopTimers(f);
         QCOMPARE(f.size(), QSize(747, 584));
         TScreen::SetFrameMargins(QMargins(2, 24, 2, 2));
@@ -1499,7 +1472,7 @@ private slots:
     {
         QFETCH(QString, name);
         auto f = makeShown();
-        auto* box = f->MainImage->findChild<QWidget*>(name);
+        auto* box = Image(*f)->findChild<QWidget*>(name);
         QVERIFY(box);
         const QImage image = box->grab().toImage();
         // The colour most of the box's top edge shows.
@@ -1511,7 +1484,7 @@ private slots:
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             if (it.value() > counts.value(fill))
                 fill = it.key();
-        QCOMPARE(QColor(fill), f->MainImage->BackColor());
+        QCOMPARE(QColor(fill), Image(*f)->BackColor());
     }
 
     // ---- windows in front -------------------------------------------------------
@@ -1533,11 +1506,11 @@ private slots:
         QFETCH(QString, behind);
         QFETCH(QString, front);
         auto f = makeShown();
-        TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
-        THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+        TLowCaliFrm low(f->ScaleFactor(), f->EasyImages());
+        THighCaliFrm high(f->ScaleFactor(), f->EasyImages());
         f->SetCalibrationWindows({&low, {}}, {&high, {}});
         if (highPressure)
-            Click(f->BtnToggleSystems);
+            Click(Button(*f, "BtnToggleSystems"));
         const QHash<QString, QWidget*> windows{{"main", f.get()}, {"low", &low}, {"high", &high}};
         for (QWidget* w : {windows[behind], windows[front]}) {
             w->show();
@@ -1546,7 +1519,7 @@ private slots:
         }
         QVERIFY(windows[behind]->isVisible());
         if (front == QLatin1String("main"))
-            Click(f->BtnLowCali);
+            Click(Button(*f, "BtnLowCali"));
         else if (front == QLatin1String("low"))
             Click(low.BitBtn1);
         else
@@ -1574,16 +1547,16 @@ private slots:
     {
         QFETCH(QString, open);
         auto f = makeShown();
-        TLowCaliFrm low(f->ScaleFactor, f->EasyImages.get());
-        THighCaliFrm high(f->ScaleFactor, f->EasyImages.get());
+        TLowCaliFrm low(f->ScaleFactor(), f->EasyImages());
+        THighCaliFrm high(f->ScaleFactor(), f->EasyImages());
         std::unique_ptr<TMovieFrm> intro;
         QWidget* other = nullptr;
         if (open == QLatin1String("help")) {
             ShowHelpFile(DefaultHelpFilePath(), QStringLiteral("Main_System"));
             other = SharedHelpViewer();
         } else if (open == QLatin1String("trends")) {
-            Click(f->BtnTrends);
-            other = f->TrendsWindow;
+            Click(Button(*f, "BtnTrends"));
+            other = f->TrendsWindow();
         } else if (open == QLatin1String("close-up")) {
             other = VSDFrm;
         } else if (open == QLatin1String("low")) {
@@ -1592,7 +1565,7 @@ private slots:
             other = &high;
         } else {
             // As the program makes it: over the main window.
-            intro = std::make_unique<TMovieFrm>(f->EasyCorvAirData.get(), f.get());
+            intro = std::make_unique<TMovieFrm>(f->EasyCorvAirData(), f.get());
             other = intro.get();
         }
         QVERIFY(other);
@@ -1648,27 +1621,20 @@ private slots:
                             dir + QStringLiteral("/BitmapTable.bdf"));
             }
         }
-        TLowPresFrm::SetDatabaseDirectory(dir);
         TMessageRecorder recorder;
         QString error;
         try {
-            TLowPresFrm f;
+            TLowPresFrm f(setup(dir));
         } catch (const TTableError& e) {
             error = e.message();
         }
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
         QVERIFY2(!error.isEmpty(), "a broken database must stop the window");
         QVERIFY2(error.contains(named), qPrintable(error));
         QCOMPARE(LowPresFrm, nullptr);
 
         // The program itself says so and ends with status 1.
-        const QString program = tmp.filePath(QStringLiteral("corvair"));
-        QVERIFY(QFile::copy(BinDir() + QStringLiteral("/corvair"), program));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
+        QVERIFY(StartProgramBeside(p, tmp.path()));
         QVERIFY(p.waitForFinished(-1));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
@@ -1774,40 +1740,40 @@ void TstMainWindow::readoutsMatchTheCommandLineSimulator()
     for (int tick = 1; tick <= kTicks; ++tick) {
         switch (tick) {
         case 1:
-            Click(f->SpinBtnLeft->UpButton());
-            Click(f->SpinBtnLeft->UpButton());
-            Click(f->BtnHotColdRight);
+            Click(Spin(*f, "SpinBtnLeft")->UpButton());
+            Click(Spin(*f, "SpinBtnLeft")->UpButton());
+            Click(Button(*f, "BtnHotColdRight"));
             for (int i = 0; i < 3; ++i)
-                Click(f->SpinBtnRight->UpButton());
-            Click(f->SpinBtnTempMid2->UpButton()); // 22.5 (the tint's start) + 1
+                Click(Spin(*f, "SpinBtnRight")->UpButton());
+            Click(Spin(*f, "SpinBtnTempMid2")->UpButton()); // 22.5 (the tint's start) + 1
             break;
         case 30:
-            Click(f->UpDownTempSetpoint2->UpButton());
-            Click(f->UpDownTempSetpoint2->UpButton());
+            Click(UpDown(*f, "UpDownTempSetpoint2")->UpButton());
+            Click(UpDown(*f, "UpDownTempSetpoint2")->UpButton());
             for (int i = 0; i < 4; ++i)
-                Click(f->SpinBtnMid1->UpButton());
+                Click(Spin(*f, "SpinBtnMid1")->UpButton());
             break;
         case 60:
-            QCOMPARE(f->LowPresModel->SupplyTemperature, 15.0f);
-            Click(f->ButSpeedStart);
+            QCOMPARE(f->LowPresModel().SupplyTemperature, 15.0f);
+            Click(Button(*f, "ButSpeedStart"));
             break;
         case 80:
-            f->TrackBarAniSpd->setValue(40);
+            Slider(*f, "TrackBarAniSpd")->setValue(40);
             break;
         case 100:
-            Click(f->BtnToggleSystems);
+            Click(Button(*f, "BtnToggleSystems"));
             break;
         case 120:
-            Click(f->RadioMetric);
+            Click(Radio(*f, "RadioMetric"));
             break;
         case 150:
-            Click(f->SpinBtnLeft->DownButton());
-            Click(f->SpinBtnLeft->DownButton());
+            Click(Spin(*f, "SpinBtnLeft")->DownButton());
+            Click(Spin(*f, "SpinBtnLeft")->DownButton());
             for (int i = 0; i < 3; ++i)
-                Click(f->UpDownTempSetpoint4->DownButton());
+                Click(UpDown(*f, "UpDownTempSetpoint4")->DownButton());
             break;
         case 170:
-            Click(f->BtnToggleSystems);
+            Click(Button(*f, "BtnToggleSystems"));
             break;
         default:
             break;
@@ -1815,28 +1781,28 @@ void TstMainWindow::readoutsMatchTheCommandLineSimulator()
         f->ControlLoopTimerTimer();
 
         QString why;
-        QVERIFY2(SameState(*f->LowPresModel, rows[tick].first, why),
+        QVERIFY2(SameState(f->LowPresModel(), rows[tick].first, why),
                  qPrintable(QStringLiteral("tick %1, low: %2").arg(tick).arg(why)));
-        QVERIFY2(SameState(*f->HighPresModel, rows[tick].second, why),
+        QVERIFY2(SameState(f->HighPresModel(), rows[tick].second, why),
                  qPrintable(QStringLiteral("tick %1, high: %2").arg(tick).arg(why)));
 
-        const bool high = f->HighPressure;
-        const bool metric = f->Metric;
+        const bool high = f->HighPressure();
+        const bool metric = f->Metric();
         const SimRow& r = high ? rows[tick].second : rows[tick].first;
         auto temp = [&](float c) { return metric ? c : Fahrenheit(c); };
-        QCOMPARE(f->EditSupplyTemperature->text(), QString::number(RoundHalfEven(temp(r.supply))));
-        QCOMPARE(f->EditFanSpeed->text(),
+        QCOMPARE(Edit(*f, "EditSupplyTemperature")->text(), QString::number(RoundHalfEven(temp(r.supply))));
+        QCOMPARE(Edit(*f, "EditFanSpeed")->text(),
                  QString::number(RoundHalfEven(high ? 1.5 * double(r.fan) : double(r.fan))));
-        QCOMPARE(f->EditDuctPressure->text(),
+        QCOMPARE(Edit(*f, "EditDuctPressure")->text(),
                  FormatFloat("%5.2f", metric ? r.pressure : float(r.pressure / 249.1)));
-        QCOMPARE(f->EditEnergyConsumption->text(),
+        QCOMPARE(Edit(*f, "EditEnergyConsumption")->text(),
                  FormatFloat("%5.3f", metric ? r.energy : float(r.energy * 1.341)));
         for (int k = 0; k < 4; ++k) {
-            const TRoomData& d = *f->RoomData[size_t(k)];
+            const TRoomData& d = f->RoomData()[size_t(k)];
             QCOMPARE(d.EditTemp->text(), FormatFloat("%4.2f", temp(r.temp[k])));
             QCOMPARE(d.EditDiscOpening->text(), FormatFloat("%3.0f", r.disc[k]));
             QCOMPARE(d.EditScratch->text(), FormatFloat("%4.2f", r.rate[k]));
-            QCOMPARE(f->RoomLayers[size_t(k)]->Temperature(), r.temp[k]);
+            QCOMPARE(f->RoomLayers()[size_t(k)]->Temperature(), r.temp[k]);
         }
     }
 }

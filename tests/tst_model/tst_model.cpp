@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The room model, the disc controller's state machine and the two system models.
-#include "UnitModel.h"
+#include "model/UnitModel.h"
 
 #include <QtTest>
 

@@ -14,19 +14,21 @@
 // while its timer runs, so a seed replays exactly. (The one exception: a
 // file dialog the user cancels runs its own event loop for a moment.)
 
-#include "TrendsWindow.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitLowPres.h"
-#include "UnitZoomDif.h"
+#include "ui/TrendsWindow.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitZoomDif.h"
 
-#include "GR32_Extra.h"
-#include "UnitHotSpot.h"
-#include "UnitRoomLayer.h"
-#include "gr32/GR32.h"
-#include "vcl/Messages.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "tests/common/MainWindowFixture.h"
+
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
+#include "scene/UnitHotSpot.h"
+#include "scene/UnitRoomLayer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,6 +56,8 @@
 #include <memory>
 
 namespace {
+
+using namespace fixture;
 
 QStringList g_helpTopics;
 
@@ -150,8 +154,8 @@ class TstMonkey : public QObject {
     QList<QWidget*> programWindows() const
     {
         QList<QWidget*> all = {f.get(), closeUp.get(), lowCali.get(), highCali.get()};
-        if (f->TrendsWindow)
-            all << f->TrendsWindow.data();
+        if (f->TrendsWindow())
+            all << f->TrendsWindow();
         return all;
     }
 
@@ -170,7 +174,7 @@ class TstMonkey : public QObject {
             return QStringLiteral("Main_System");
         if (w == closeUp)
             return QStringLiteral("Zoom");
-        if (w == main->TrendsWindow)
+        if (w == main->TrendsWindow())
             return TTrendsWindow::HelpTopic;
         return QStringLiteral("Calibration_Form");
     }
@@ -218,39 +222,39 @@ class TstMonkey : public QObject {
         TVSDFrm* v = closeUp.get();
         // ---- main window
         const std::vector<std::pair<const char*, TSpinButton*>> spins = {
-            {"load left", m->SpinBtnLeft}, {"load centre left", m->SpinBtnMid1},
-            {"load centre right", m->SpinBtnMid2}, {"load right", m->SpinBtnRight},
-            {"temperature left", m->SpinBtnTempLeft}, {"temperature centre left", m->SpinBtnTempMid1},
-            {"temperature centre right", m->SpinBtnTempMid2}, {"temperature right", m->SpinBtnTempRight},
-            {"setpoint 1", m->UpDownTempSetpoint1}, {"setpoint 2", m->UpDownTempSetpoint2},
-            {"setpoint 3", m->UpDownTempSetpoint3}, {"setpoint 4", m->UpDownTempSetpoint4}};
+            {"load left", Spin(*m, "SpinBtnLeft")}, {"load centre left", Spin(*m, "SpinBtnMid1")},
+            {"load centre right", Spin(*m, "SpinBtnMid2")}, {"load right", Spin(*m, "SpinBtnRight")},
+            {"temperature left", Spin(*m, "SpinBtnTempLeft")}, {"temperature centre left", Spin(*m, "SpinBtnTempMid1")},
+            {"temperature centre right", Spin(*m, "SpinBtnTempMid2")}, {"temperature right", Spin(*m, "SpinBtnTempRight")},
+            {"setpoint 1", UpDown(*m, "UpDownTempSetpoint1")}, {"setpoint 2", UpDown(*m, "UpDownTempSetpoint2")},
+            {"setpoint 3", UpDown(*m, "UpDownTempSetpoint3")}, {"setpoint 4", UpDown(*m, "UpDownTempSetpoint4")}};
         for (const auto& [name, spin] : spins) {
             TSpinButton* s = spin;
             add(name, 6, [this, s] { click(pick(2) ? s->UpButton() : s->DownButton()); });
         }
-        add("hot/cold left", 3, [this, m] { click(m->BtnHotColdLeft); });
-        add("hot/cold right", 3, [this, m] { click(m->BtnHotColdRight); });
-        add("start-up sequence", 3, [this, m] { click(m->ButSpeedStart); });
-        add("system switch", 3, [this, m] { click(m->BtnToggleSystems); });
-        add("calibration", 2, [this, m] { click(m->BtnLowCali); });
-        add("imperial", 3, [this, m] { click(m->RadioImperial); });
-        add("metric", 3, [this, m] { click(m->RadioMetric); });
-        add("track bar drag", 3, [this, m] { if (m->TrackBarAniSpd->isVisible()) m->TrackBarAniSpd->setValue(pick(101)); });
+        add("hot/cold left", 3, [this, m] { click(Button(*m, "BtnHotColdLeft")); });
+        add("hot/cold right", 3, [this, m] { click(Button(*m, "BtnHotColdRight")); });
+        add("start-up sequence", 3, [this, m] { click(Button(*m, "ButSpeedStart")); });
+        add("system switch", 3, [this, m] { click(Button(*m, "BtnToggleSystems")); });
+        add("calibration", 2, [this, m] { click(Button(*m, "BtnLowCali")); });
+        add("imperial", 3, [this, m] { click(Radio(*m, "RadioImperial")); });
+        add("metric", 3, [this, m] { click(Radio(*m, "RadioMetric")); });
+        add("track bar drag", 3, [this, m] { if (Slider(*m, "TrackBarAniSpd")->isVisible()) Slider(*m, "TrackBarAniSpd")->setValue(pick(101)); });
         add("track bar key", 2, [this, m] {
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
                                            Qt::Key_Home, Qt::Key_End};
-            QTest::keyClick(m->TrackBarAniSpd, keys[pick(6)]);
+            QTest::keyClick(Slider(*m, "TrackBarAniSpd"), keys[pick(6)]);
         });
         add("diffuser click", 8, [this, m] {
-            if (m->RoomClickRegions.empty())
+            if (m->RoomClickRegions().empty())
                 return;
-            const TPositionedLayer* spot = m->RoomClickRegions[size_t(pick(int(m->RoomClickRegions.size())))];
-            clickAt(m->MainImage, spot->Location().toQRectF().center().toPoint());
+            const TPositionedLayer* spot = m->RoomClickRegions()[size_t(pick(int(m->RoomClickRegions().size())))];
+            clickAt(Image(*m), spot->Location().toQRectF().center().toPoint());
         });
-        add("scene click", 3, [this, m] { clickAt(m->MainImage, randomPoint(m->MainImage)); });
-        add("scene move", 3, [this, m] { moveTo(m->MainImage, randomPoint(m->MainImage)); });
+        add("scene click", 3, [this, m] { clickAt(Image(*m), randomPoint(Image(*m))); });
+        add("scene move", 3, [this, m] { moveTo(Image(*m), randomPoint(Image(*m))); });
         add("readout click", 2, [this, m] {
-            QLineEdit* edits[] = {m->EditTemp2, m->EditFanSpeed, m->EditTempSetpoint1, m->EditDiscOpening4};
+            QLineEdit* edits[] = {Edit(*m, "EditTemp2"), Edit(*m, "EditFanSpeed"), Edit(*m, "EditTempSetpoint1"), Edit(*m, "EditDiscOpening4")};
             clickAt(edits[pick(4)], QPoint(3, 3));
         });
         // ---- the close-up
@@ -286,21 +290,21 @@ class TstMonkey : public QObject {
             add(low ? "low walkthrough close" : "high walkthrough close", 2, [this, w] { click(w->BtnClose); });
         }
         // ---- the Trends window
-        add("trends", 2, [this, m] { click(m->BtnTrends); });
-        add("trends pause", 2, [this, m] { if (m->TrendsWindow) click(m->TrendsWindow->BtnPause); });
+        add("trends", 2, [this, m] { click(Button(*m, "BtnTrends")); });
+        add("trends pause", 2, [this, m] { if (m->TrendsWindow()) click(m->TrendsWindow()->BtnPause); });
         add("trends span", 2, [this, m] {
-            if (m->TrendsWindow && m->TrendsWindow->ComboSpan->isVisible())
-                m->TrendsWindow->ComboSpan->setCurrentIndex(pick(m->TrendsWindow->ComboSpan->count()));
+            if (m->TrendsWindow() && m->TrendsWindow()->ComboSpan->isVisible())
+                m->TrendsWindow()->ComboSpan->setCurrentIndex(pick(m->TrendsWindow()->ComboSpan->count()));
         });
-        add("trends export", 1, [this, m] { if (m->TrendsWindow) click(m->TrendsWindow->BtnExport); });
+        add("trends export", 1, [this, m] { if (m->TrendsWindow()) click(m->TrendsWindow()->BtnExport); });
         add("trends view", 2, [this, m] {
-            if (m->TrendsWindow && m->TrendsWindow->isVisible()) {
-                QTabBar* tabs = m->TrendsWindow->Views->tabBar();
+            if (m->TrendsWindow() && m->TrendsWindow()->isVisible()) {
+                QTabBar* tabs = m->TrendsWindow()->Views->tabBar();
                 clickAt(tabs, tabs->tabRect(pick(tabs->count())).center());
             }
         });
-        add("trends save chart", 1, [this, m] { if (m->TrendsWindow) click(m->TrendsWindow->BtnSaveChart); });
-        add("trends close", 2, [m] { if (m->TrendsWindow) m->TrendsWindow->close(); });
+        add("trends save chart", 1, [this, m] { if (m->TrendsWindow()) click(m->TrendsWindow()->BtnSaveChart); });
+        add("trends close", 2, [m] { if (m->TrendsWindow()) m->TrendsWindow()->close(); });
         // ---- keys and windows
         add("F1", 3, [this] { if (QWidget* w = randomVisibleWindow()) key(w, Qt::Key_F1); });
         add("key", 4, [this] {
@@ -318,9 +322,9 @@ class TstMonkey : public QObject {
         add("look", 3, [this] { if (QWidget* w = randomVisibleWindow()) (void)w->grab(); });
         add("leave the program", 1, [] { QApplication::setActiveWindow(nullptr); });
         // ---- timer ticks, only while their timer runs
-        add("control-loop tick", 40, [m] { if (m->ControlLoopTimer->isActive()) m->ControlLoopTimerTimer(); });
-        add("arrow tick", 25, [m] { if (m->ArrowTimer->isActive()) m->ArrowTimerTimer(); });
-        add("fan tick", 10, [m] { if (m->FanTimer->isActive()) m->FanTimerTimer(); });
+        add("control-loop tick", 40, [m] { if (Timer(*m, "ControlLoopTimer")->isActive()) m->ControlLoopTimerTimer(); });
+        add("arrow tick", 25, [m] { if (Timer(*m, "ArrowTimer")->isActive()) m->ArrowTimerTimer(); });
+        add("fan tick", 10, [m] { if (Timer(*m, "FanTimer")->isActive()) m->FanTimerTimer(); });
         add("close-up tick", 10, [v] { if (v->Timer1->isActive()) v->Timer1Timer(); });
         add("walkthrough fan tick", 5, [this] {
             for (TCalibrationForm* w : {static_cast<TCalibrationForm*>(lowCali.get()),
@@ -334,12 +338,12 @@ class TstMonkey : public QObject {
     QString check()
     {
         TLowPresFrm& m = *f;
-        const bool metric = m.Metric;
-        if (m.RadioMetric->isChecked() != metric || m.RadioImperial->isChecked() == metric)
+        const bool metric = m.Metric();
+        if (Radio(m, "RadioMetric")->isChecked() != metric || Radio(m, "RadioImperial")->isChecked() == metric)
             return QStringLiteral("the radio buttons disagree with the units");
-        if (m.EditTempUnit->text() != (metric ? QStringLiteral("( °C )") : QStringLiteral("( °F )"))
-            || m.EditPressureUnit->text() != (metric ? QStringLiteral("( Pa )") : QStringLiteral("( ins.wg )"))
-            || m.EditEnergyUnit->text() != (metric ? QStringLiteral("( kW )") : QStringLiteral("( Hp )")))
+        if (Label(m, "EditTempUnit")->text() != (metric ? QStringLiteral("( °C )") : QStringLiteral("( °F )"))
+            || Label(m, "EditPressureUnit")->text() != (metric ? QStringLiteral("( Pa )") : QStringLiteral("( ins.wg )"))
+            || Label(m, "EditEnergyUnit")->text() != (metric ? QStringLiteral("( kW )") : QStringLiteral("( Hp )")))
             return QStringLiteral("a unit text disagrees with the units");
         const auto toCelsius = [this](const QLineEdit* e, double shown) {
             return writtenMetric.value(e) ? shown : (shown - 32.0) / 1.8;
@@ -350,16 +354,16 @@ class TstMonkey : public QObject {
             const char* name;
         };
         const Readout all[] = {
-            {m.EditSupplyTemperature, "supply temperature"}, {m.EditFanSpeed, "fan speed"},
-            {m.EditDuctPressure, "fan pressure"}, {m.EditEnergyConsumption, "energy"},
-            {m.EditTemp1, "temperature 1"}, {m.EditTemp2, "temperature 2"},
-            {m.EditTemp3, "temperature 3"}, {m.EditTemp4, "temperature 4"},
-            {m.EditDiscOpening1, "disc 1"}, {m.EditDiscOpening2, "disc 2"},
-            {m.EditDiscOpening3, "disc 3"}, {m.EditDiscOpening4, "disc 4"},
-            {m.EditLoad1, "load 1"}, {m.EditLoad2, "load 2"}, {m.EditLoad3, "load 3"},
-            {m.EditLoad4, "load 4"}, {m.EditTempSetpoint1, "setpoint 1"},
-            {m.EditTempSetpoint2, "setpoint 2"}, {m.EditTempSetpoint3, "setpoint 3"},
-            {m.EditTempSetpoint4, "setpoint 4"}};
+            {Edit(m, "EditSupplyTemperature"), "supply temperature"}, {Edit(m, "EditFanSpeed"), "fan speed"},
+            {Edit(m, "EditDuctPressure"), "fan pressure"}, {Edit(m, "EditEnergyConsumption"), "energy"},
+            {Edit(m, "EditTemp1"), "temperature 1"}, {Edit(m, "EditTemp2"), "temperature 2"},
+            {Edit(m, "EditTemp3"), "temperature 3"}, {Edit(m, "EditTemp4"), "temperature 4"},
+            {Edit(m, "EditDiscOpening1"), "disc 1"}, {Edit(m, "EditDiscOpening2"), "disc 2"},
+            {Edit(m, "EditDiscOpening3"), "disc 3"}, {Edit(m, "EditDiscOpening4"), "disc 4"},
+            {Edit(m, "EditLoad1"), "load 1"}, {Edit(m, "EditLoad2"), "load 2"}, {Edit(m, "EditLoad3"), "load 3"},
+            {Edit(m, "EditLoad4"), "load 4"}, {Edit(m, "EditTempSetpoint1"), "setpoint 1"},
+            {Edit(m, "EditTempSetpoint2"), "setpoint 2"}, {Edit(m, "EditTempSetpoint3"), "setpoint 3"},
+            {Edit(m, "EditTempSetpoint4"), "setpoint 4"}};
         QMap<const QLineEdit*, double> value;
         for (const Readout& r : all) {
             double v = 0;
@@ -368,43 +372,43 @@ class TstMonkey : public QObject {
             value[r.edit] = v;
         }
         // The plant supplies at 15 or 26 degrees Celsius.
-        const double supply = toCelsius(m.EditSupplyTemperature, value[m.EditSupplyTemperature]);
+        const double supply = toCelsius(Edit(m, "EditSupplyTemperature"), value[Edit(m, "EditSupplyTemperature")]);
         if (std::fabs(supply - 15.0) > 0.5 && std::fabs(supply - 26.0) > 0.5)
-            return QStringLiteral("supply temperature %1 in the unit shown").arg(m.EditSupplyTemperature->text());
-        for (const QLineEdit* e : {m.EditFanSpeed, m.EditDuctPressure, m.EditEnergyConsumption})
+            return QStringLiteral("supply temperature %1 in the unit shown").arg(Edit(m, "EditSupplyTemperature")->text());
+        for (const QLineEdit* e : {Edit(m, "EditFanSpeed"), Edit(m, "EditDuctPressure"), Edit(m, "EditEnergyConsumption")})
             if (value[e] < 0)
                 return QStringLiteral("%1 reads %2").arg(e->objectName(), e->text());
-        for (const QLineEdit* e : {m.EditTemp1, m.EditTemp2, m.EditTemp3, m.EditTemp4}) {
+        for (const QLineEdit* e : {Edit(m, "EditTemp1"), Edit(m, "EditTemp2"), Edit(m, "EditTemp3"), Edit(m, "EditTemp4")}) {
             // Start temperatures stay within -21..51 °C and the plant pulls them towards 15..26.
             const double c = toCelsius(e, value[e]);
             if (c < -40.0 || c > 80.0)
                 return QStringLiteral("%1 reads %2 (%3 °C)").arg(e->objectName(), e->text()).arg(c);
         }
-        for (const QLineEdit* e : {m.EditDiscOpening1, m.EditDiscOpening2, m.EditDiscOpening3, m.EditDiscOpening4})
+        for (const QLineEdit* e : {Edit(m, "EditDiscOpening1"), Edit(m, "EditDiscOpening2"), Edit(m, "EditDiscOpening3"), Edit(m, "EditDiscOpening4")})
             if (value[e] < 30.0 || value[e] > 100.0)
                 return QStringLiteral("%1 reads %2").arg(e->objectName(), e->text());
-        for (const QLineEdit* e : {m.EditLoad1, m.EditLoad2, m.EditLoad3, m.EditLoad4}) {
+        for (const QLineEdit* e : {Edit(m, "EditLoad1"), Edit(m, "EditLoad2"), Edit(m, "EditLoad3"), Edit(m, "EditLoad4")}) {
             const double l = value[e];
             if (l != 0 && l != 25 && l != 50 && l != 75 && l != 100)
                 return QStringLiteral("%1 reads %2").arg(e->objectName(), e->text());
         }
         // The setpoint text is the up-down's position in the units shown.
-        for (const auto& d : m.RoomData) {
+        for (const auto& d : m.RoomData()) {
             // Converted at once when the units change.
-            if (writtenMetric.value(d->EditTempSetpoint) != metric)
-                return QStringLiteral("%1 was left in the other units").arg(d->EditTempSetpoint->objectName());
-            const double c = toCelsius(d->EditTempSetpoint, value[d->EditTempSetpoint]);
-            if (RoundHalfEven(c) != d->UpDownTempSetpoint->Position() || c < 14.99 || c > 29.01)
+            if (writtenMetric.value(d.EditTempSetpoint) != metric)
+                return QStringLiteral("%1 was left in the other units").arg(d.EditTempSetpoint->objectName());
+            const double c = toCelsius(d.EditTempSetpoint, value[d.EditTempSetpoint]);
+            if (RoundHalfEven(c) != d.UpDownTempSetpoint->Position() || c < 14.99 || c > 29.01)
                 return QStringLiteral("%1 reads %2 for %3 °C")
-                    .arg(d->EditTempSetpoint->objectName(), d->EditTempSetpoint->text())
-                    .arg(d->UpDownTempSetpoint->Position());
+                    .arg(d.EditTempSetpoint->objectName(), d.EditTempSetpoint->text())
+                    .arg(d.UpDownTempSetpoint->Position());
         }
-        if (m.LowPresDuct->Visible() == m.HighPresDuct->Visible()
-            || m.HighPresDuct->Visible() != m.HighPressure)
+        if (m.LowPresDuct()->Visible() == m.HighPresDuct()->Visible()
+            || m.HighPresDuct()->Visible() != m.HighPressure())
             return QStringLiteral("ducts shown: low %1, high %2 in the %3 system")
-                .arg(m.LowPresDuct->Visible())
-                .arg(m.HighPresDuct->Visible())
-                .arg(m.HighPressure ? QStringLiteral("high") : QStringLiteral("low"));
+                .arg(m.LowPresDuct()->Visible())
+                .arg(m.HighPresDuct()->Visible())
+                .arg(m.HighPressure() ? QStringLiteral("high") : QStringLiteral("low"));
 
         const QList<QWidget*> ours = programWindows();
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -433,19 +437,18 @@ private slots:
     void initTestCase()
     {
         TScreen::SetMetrics(800, 600, 96);
-        TLowPresFrm::SetDatabaseDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
-        // F1 must not open a real help window that waits for nobody.
-        TLowPresFrm::SetHelpHandler([](const QString&, const QString& topic) { g_helpTopics << topic; });
         messages = std::make_unique<TMessageRecorder>();
         qApp->installEventFilter(&dialogs);
 
         // The program's windows, in the program's order and wiring.
-        f = std::make_unique<TLowPresFrm>();
+        // F1 must not open a real help window that waits for nobody.
+        f = std::make_unique<TLowPresFrm>(
+            fixture::MainWindowSetup([](const QString&, const QString& topic) { g_helpTopics << topic; }));
         closeUp = std::make_unique<TVSDFrm>();
         closeUp->SetHelpHook(ShowHelpFromOtherWindow);
         closeUp->close();
-        lowCali = std::make_unique<TLowCaliFrm>(f->ScaleFactor, f->EasyImages.get(), ShowHelpFromOtherWindow);
-        highCali = std::make_unique<THighCaliFrm>(f->ScaleFactor, f->EasyImages.get(), ShowHelpFromOtherWindow);
+        lowCali = std::make_unique<TLowCaliFrm>(f->ScaleFactor(), f->EasyImages(), ShowHelpFromOtherWindow);
+        highCali = std::make_unique<THighCaliFrm>(f->ScaleFactor(), f->EasyImages(), ShowHelpFromOtherWindow);
         for (QWidget* w : {static_cast<QWidget*>(closeUp.get()), static_cast<QWidget*>(lowCali.get()),
                            static_cast<QWidget*>(highCali.get())})
             w->setAttribute(Qt::WA_QuitOnClose, false);
@@ -460,8 +463,8 @@ private slots:
         f->ControlLoopTimerTimer();
         QCoreApplication::sendPostedEvents();
         for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
-            writtenMetric[e] = f->Metric;
-            connect(e, &QLineEdit::textChanged, this, [this, e] { writtenMetric[e] = f->Metric; });
+            writtenMetric[e] = f->Metric();
+            connect(e, &QLineEdit::textChanged, this, [this, e] { writtenMetric[e] = f->Metric(); });
         }
     }
 
@@ -472,8 +475,6 @@ private slots:
         closeUp.reset();
         f.reset();
         messages.reset();
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 
@@ -499,7 +500,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, topic);
         QWidget* windows[] = {f.get(), closeUp.get(), lowCali.get(), highCali.get()};
-        QAbstractButton* controls[] = {f->BtnToggleSystems, closeUp->CheckManual, lowCali->BtnNext1,
+        QAbstractButton* controls[] = {Button(*f, "BtnToggleSystems"), closeUp->CheckManual, lowCali->BtnNext1,
                                        highCali->BtnNext2};
         QWidget* w = windows[window];
         w->show();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Room and duct layers built from a small image table made here: load
 // overlays, temperature tint, diffuser spot and fan frames.
-#include "UnitRoomLayer.h"
+#include "scene/UnitRoomLayer.h"
 
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
-#include "../common/AssetFixture.h"
+#include "tests/common/AssetFixture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

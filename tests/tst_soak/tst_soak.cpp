@@ -6,12 +6,14 @@
 // history: the window keeps the last four hours of ticks in a ring of fixed
 // size, which fills in the first 28 800 ticks.
 
-#include "SpinButton.h"
-#include "UnitLowPres.h"
-#include "UnitModel.h"
+#include "model/UnitModel.h"
+#include "ui/SpinButton.h"
+#include "ui/UnitLowPres.h"
 
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+
+#include "tests/common/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,6 +27,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace fixture;
 
 // Resident memory in bytes, from /proc/self/statm.
 qint64 ResidentBytes()
@@ -49,25 +53,23 @@ private slots:
         constexpr qint64 kMargin = 1536 * 1024;
 
         TScreen::SetMetrics(800, 600, 96);
-        TLowPresFrm::SetDatabaseDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
-        TLowPresFrm::SetHelpHandler([](const QString&, const QString&) {});
         TMessageRecorder messages;
-        TLowPresFrm f;
-        const int kWarmUp = 1000 + f.TrendRecorder.Capacity();
+        TLowPresFrm f(fixture::MainWindowSetup());
+        const int kWarmUp = 1000 + f.TrendRecorder().Capacity();
         QVERIFY(kWarmUp < kTicks / 2);
         f.show();
         QApplication::setActiveWindow(&f);
         // The ticks come from here, not from the clock.
-        f.ControlLoopTimer->stop();
-        f.ArrowTimer->stop();
-        f.FanTimer->stop();
-        f.TrackBarAniSpd->setValue(100);
-        QCOMPARE(f.LowPresModel->SimulationSpeed, 100);
+        Timer(f, "ControlLoopTimer")->stop();
+        Timer(f, "ArrowTimer")->stop();
+        Timer(f, "FanTimer")->stop();
+        Slider(f, "TrackBarAniSpd")->setValue(100);
+        QCOMPARE(f.LowPresModel().SimulationSpeed, 100);
 
-        QTest::mouseClick(f.SpinBtnLeft->UpButton(), Qt::LeftButton);
-        QTest::mouseClick(f.SpinBtnMid2->UpButton(), Qt::LeftButton);
-        QTest::mouseClick(f.BtnHotColdRight, Qt::LeftButton);
-        QTest::mouseClick(f.SpinBtnRight->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(Spin(f, "SpinBtnLeft")->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(Spin(f, "SpinBtnMid2")->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(Button(f, "BtnHotColdRight"), Qt::LeftButton);
+        QTest::mouseClick(Spin(f, "SpinBtnRight")->UpButton(), Qt::LeftButton);
 
         qint64 early = 0;
         qint64 baseline = 0;
@@ -84,17 +86,17 @@ private slots:
                 QCoreApplication::sendPostedEvents();  // repaint what changed
             // Now and then the user does something.
             switch (tick % 5000) {
-            case 1000: QTest::mouseClick(f.BtnToggleSystems, Qt::LeftButton); break;
-            case 2000: QTest::mouseClick(f.Metric ? f.RadioImperial : f.RadioMetric, Qt::LeftButton); break;
-            case 3000: QTest::mouseClick(f.ButSpeedStart, Qt::LeftButton); break;
-            case 4000: QTest::mouseClick(f.SpinBtnMid1->UpButton(), Qt::LeftButton); break;
-            case 4500: QTest::mouseClick(f.SpinBtnMid1->DownButton(), Qt::LeftButton); break;
+            case 1000: QTest::mouseClick(Button(f, "BtnToggleSystems"), Qt::LeftButton); break;
+            case 2000: QTest::mouseClick(f.Metric() ? Radio(f, "RadioImperial") : Radio(f, "RadioMetric"), Qt::LeftButton); break;
+            case 3000: QTest::mouseClick(Button(f, "ButSpeedStart"), Qt::LeftButton); break;
+            case 4000: QTest::mouseClick(Spin(f, "SpinBtnMid1")->UpButton(), Qt::LeftButton); break;
+            case 4500: QTest::mouseClick(Spin(f, "SpinBtnMid1")->DownButton(), Qt::LeftButton); break;
             default: break;
             }
             if (tick == 1000)
                 early = ResidentBytes();
             if (tick == kWarmUp) {
-                QCOMPARE(f.TrendRecorder.Count(), f.TrendRecorder.Capacity());
+                QCOMPARE(f.TrendRecorder().Count(), f.TrendRecorder().Capacity());
                 baseline = ResidentBytes();
             }
             if (tick > kWarmUp && tick % 1000 == 0) {
@@ -114,8 +116,6 @@ private slots:
                  qPrintable(QStringLiteral("grew from %1 KiB to %2 KiB").arg(baseline / 1024).arg(peak / 1024)));
         QCOMPARE(messages.messages(), QStringList());
 
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only table engine over the SQLite asset files.
-#include "table/EasyTable.h"
+#include "platform/table/EasyTable.h"
 
-#include "../common/AssetFixture.h"
+#include "tests/common/AssetFixture.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -125,6 +125,71 @@ private slots:
         // A new filter on a filtered table repositions at once.
         t.SetFilter(filterFor(QStringLiteral("O'Brien")));
         QCOMPARE(t.AsString(0), QStringLiteral("O'Brien"));
+    }
+
+    // "Open this table, restore it after", whatever state it was found in
+    // and however the scope is left.
+    void openScopeLeavesTheTableAsFound_data()
+    {
+        QTest::addColumn<bool>("wasOpen");
+        QTest::addColumn<QString>("filter"); // empty: not filtered
+        QTest::addColumn<bool>("throwInside");
+        for (bool open : {false, true})
+            for (const char* filter : {"", "Fan2"})
+                for (bool thrown : {false, true})
+                    QTest::addRow("%s, %s, %s", open ? "open" : "closed", *filter ? "filtered" : "unfiltered",
+                                  thrown ? "left by an error" : "left normally")
+                        << open << QString::fromLatin1(filter) << thrown;
+    }
+    void openScopeLeavesTheTableAsFound()
+    {
+        QFETCH(bool, wasOpen);
+        QFETCH(QString, filter);
+        QFETCH(bool, throwInside);
+        TEasyTable t(&m_db, QStringLiteral("BitmapTable"));
+        if (!filter.isEmpty()) {
+            t.SetFilter(filterFor(filter));
+            t.SetFiltered(true);
+        }
+        if (wasOpen)
+            t.Open();
+        const QString filterBefore = t.Filter();
+        try {
+            TTableOpenScope scope(&t, false);
+            // The filter of the read is set before the opening.
+            t.SetFilter(filterFor(QStringLiteral("O'Brien")));
+            t.SetFiltered(true);
+            scope.Open();
+            QVERIFY(t.Active());
+            QCOMPARE(t.AsString(0), QStringLiteral("O'Brien"));
+            if (throwInside)
+                throw TTableError(QStringLiteral("a read failed"));
+        } catch (const TTableError&) {
+            QVERIFY(throwInside);
+        }
+        QCOMPARE(t.Active(), wasOpen);
+        QCOMPARE(t.Filtered(), !filter.isEmpty());
+        QCOMPARE(t.Filter(), filterBefore);
+        if (wasOpen) // positioned as the restored filter says
+            QCOMPARE(t.AsString(0), filter.isEmpty() ? QStringLiteral("Fan1") : filter);
+    }
+
+    void openScopeOpensAtOnceAndPassesOpeningFaults()
+    {
+        TEasyTable t(&m_db, QStringLiteral("BitmapTable"));
+        {
+            const TTableOpenScope scope(&t);
+            QVERIFY(t.Active());
+            // Nested: the inner scope finds it open and leaves it open.
+            { const TTableOpenScope inner(&t); }
+            QVERIFY(t.Active());
+        }
+        QVERIFY(!t.Active());
+        const TTableOpenScope none(nullptr);
+
+        TEasyTable missing(&m_db, QStringLiteral("NoSuchTable"));
+        QVERIFY_THROWS_EXCEPTION(TTableError, TTableOpenScope{&missing});
+        QVERIFY(!missing.Active());
     }
 
     void badFilterIsAnError_data()

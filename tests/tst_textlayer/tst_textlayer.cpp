@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressure-figure labels: placement, font size, colour and ownership.
-#include "UnitTextLayer.h"
+#include "scene/UnitTextLayer.h"
 
-#include "vcl/Screen.h"
+#include "platform/vcl/Screen.h"
 
 #include <QFontInfo>
 #include <QtTest>
@@ -60,6 +60,8 @@ private slots:
     void fontSize_data();
     void fontSize();
     void drawnWhiteWithoutSoftEdges();
+    void drawnAsTheTextItself_data();
+    void drawnAsTheTextItself();
     void trailingQuoteIsDrawn();
     void positionIgnoresLocation();
     void drawnAtDeviceResolution();
@@ -157,6 +159,44 @@ void TestTextLayer::drawnWhiteWithoutSoftEdges()
     const Ink ink = inkOf(s.image.Snapshot());
     QVERIFY(ink.count > 50);
     QCOMPARE(ink.other, 0);
+}
+
+// The labels are laid out once and drawn as pictures after that; the
+// pixels must be those of drawing the text at the label's place, on any
+// screen, also where a repaint covers only part of a label.
+void TestTextLayer::drawnAsTheTextItself_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("ppi");
+    QTest::newRow("800 at 96") << 800 << 96;
+    QTest::newRow("1024 at 96") << 1024 << 96;
+    QTest::newRow("1024 at 120") << 1024 << 120;
+    QTest::newRow("1600 at 96") << 1600 << 96;
+}
+
+void TestTextLayer::drawnAsTheTextItself()
+{
+    QFETCH(int, width);
+    QFETCH(int, ppi);
+    TScreen::SetMetrics(width, width * 3 / 4, ppi);
+    const QStringList texts = {"80 Pa", "0.32\"", "10 Pa - 60 Pa", "0.04\" - 0.24\""};
+    Scene s;
+    TTextLayer* layer = s.layer();
+    TBitmap32 expected;
+    expected.SetSize(1100, 800);
+    expected.Clear(0xFF000000);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QPoint at(40 + 97 * i, 30 + 61 * i);
+        layer->AddLabel(at.x(), at.y(), texts[i]);
+        const QPoint px = TTextLayer::LabelPosition(at.x(), at.y());
+        expected.RenderText(px.x(), px.y(), texts[i], TTextLayer::LabelFont(), 0xFFFFFFFF, false);
+    }
+    QCOMPARE(s.image.Snapshot(), expected.Image().convertToFormat(QImage::Format_RGB32));
+
+    // A repaint that cuts through the second label.
+    const QPoint second = TTextLayer::LabelPosition(40 + 97, 30 + 61);
+    s.image.Invalidate(QRectF(second.x() + 5, second.y() - 2, 7, 30));
+    QCOMPARE(s.image.Snapshot(), expected.Image().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestTextLayer::trailingQuoteIsDrawn()

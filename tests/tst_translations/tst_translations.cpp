@@ -4,27 +4,32 @@
 // in its .qm, the walkthroughs, the close-up, the intro and the help file in
 // the language, pictures with words drawn per language, and translated
 // texts within their controls.
-#include "HelpViewer.h"
-#include "TsCheck.h"
-#include "UnitHighCali.h"
-#include "UnitLowCali.h"
-#include "UnitMovie.h"
-#include "UnitZoomDif.h"
+#include "ui/HelpViewer.h"
+#include "ui/UnitLowPres.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
+#include "ui/UnitMovie.h"
+#include "ui/UnitZoomDif.h"
 
-#include "G32_Button.h"
-#include "GR32_Extra.h"
-#include "gr32/GR32.h"
-#include "i18n/Translations.h"
-#include "table/EasyTable.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "assets/GR32_Extra.h"
+#include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
+#include "platform/table/EasyTable.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "scene/G32_Button.h"
+#include "tools/tscheck/TsCheck.h"
+
+#include "../common/MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
@@ -66,13 +71,20 @@ QString Overflow(QWidget* w)
     QString text;
     int room = 0;
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText
+            || !label->pixmap().isNull())
             return {};
         text = label->text();
         room = label->contentsRect().width();
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
         text = check->text();
         room = check->width() - check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) - 4;
+    } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        text = radio->text();
+        room = radio->width() - radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) - 4;
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        text = group->title();
+        room = group->width() - 16;
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         text = button->text();
         // Clear of the frame on either side.
@@ -121,6 +133,7 @@ private slots:
     void cleanup()
     {
         RemoveTranslations();
+        TScreen::SetMetrics(1024, 768, 96);
         if (SharedHelpViewer())
             SharedHelpViewer()->hide();
     }
@@ -356,8 +369,12 @@ private slots:
             window->show();
             QVERIFY2(Overflows(window).isEmpty(), qPrintable(Overflows(window).join(QStringLiteral("; "))));
             const int designed = window->font().pixelSize();
-            for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-                QVERIFY2(b->font().pixelSize() == designed, qPrintable(b->objectName()));
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                // The load-type letters have a heavy font of their own.
+                if (!w->objectName().startsWith(QLatin1String("BtnHotCold"))
+                    && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w)))
+                    QVERIFY2(w->font().pixelSize() == designed, qPrintable(w->objectName()));
+            }
         }
     }
 

@@ -5,15 +5,14 @@
 // the heating lane, headroom, colours, the comparison of the two systems,
 // saving the chart, help key.
 
-#include "HeatingBand.h"
-#include "TrendCompare.h"
-#include "TrendRecorder.h"
-#include "TrendsWindow.h"
+#include "ui/HeatingBand.h"
+#include "ui/TrendCompare.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
 
-#include "HelpViewer.h"
-#include "SimRunner.h"
-#include "UnitModel.h"
-#include "vcl/Messages.h"
+#include "model/SimulationSession.h"
+#include "platform/vcl/Messages.h"
+#include "ui/HelpViewer.h"
 
 #include <qcustomplot.h>
 
@@ -35,28 +34,6 @@
 #include <memory>
 
 namespace {
-
-// Both systems as the main window builds and starts them.
-struct Plant {
-    TModel low;
-    THighPressureModel high;
-    explicit Plant(int speed = 90)
-    {
-        sim::buildModels(low, high);
-        sim::startModels(low, high, speed);
-    }
-    // The main window hands every input to both models, low first.
-    void Apply(const std::function<void(TModel&)>& input)
-    {
-        input(low);
-        input(high);
-    }
-    void Step()
-    {
-        low.Step();
-        high.Step();
-    }
-};
 
 // Known plant values without stepping, so expected display values are exact.
 void SetKnownValues(TModel& m, float celsius, float fan, float pascal, float kilowatt, float disc)
@@ -123,14 +100,14 @@ int CountColour(const QImage& picture, const QColor& colour)
 
 // Records `ticks` half-second ticks with the given energies (kW): the first
 // value of each pair until `change` seconds, the second from then on.
-void RecordEnergies(TTrendRecorder& recorder, Plant& plant, int ticks, double change, float lowBefore,
+void RecordEnergies(TTrendRecorder& recorder, TSimulationSession& session, int ticks, double change, float lowBefore,
                     float lowAfter, float highBefore, float highAfter)
 {
     for (int tick = 1; tick <= ticks; ++tick) {
         const double t = tick * 0.5;
-        plant.low.EnergyConsumption = t < change ? lowBefore : lowAfter;
-        plant.high.EnergyConsumption = t < change ? highBefore : highAfter;
-        recorder.Record(t, plant.low, plant.high);
+        session.LowModel().EnergyConsumption = t < change ? lowBefore : lowAfter;
+        session.HighModel().EnergyConsumption = t < change ? highBefore : highAfter;
+        recorder.Record(t, session);
     }
 }
 
@@ -179,12 +156,12 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, kept);
         QFETCH(int, oldestTick);
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder(capacity);
         for (int tick = 1; tick <= ticks; ++tick) {
             // Tells the samples apart: the left room's temperature is the tick.
-            plant.Apply([tick](TModel& m) { m.SetRoomTemperature(0, tick); });
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.SetRoomTemperature(0, tick);
+            recorder.Record(tick * 0.5, session);
         }
         QCOMPARE(recorder.Count(), kept);
         QCOMPARE(recorder.TotalTicks(), std::int64_t(ticks));
@@ -202,18 +179,16 @@ private slots:
     // window converts when it draws, the export writes them as they are.
     void bothSystemsInModelUnits()
     {
-        Plant plant;
+        TSimulationSession session;
         TTrendRecorder recorder;
-        plant.Apply([](TModel& m) {
-            m.SetLoad(0, 100);
-            m.SetLoad(3, -75);
-            m.SetSetpoint(1, 24);
-        });
+        session.SetLoad(0, 100);
+        session.SetLoad(3, -75);
+        session.SetSetpoint(1, 24);
         for (int tick = 1; tick <= 40; ++tick) {
-            plant.Step();
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.Tick();
+            recorder.Record(tick * 0.5, session);
             const TTrendSample& s = recorder.Last();
-            const TModel* models[2] = {&plant.low, &plant.high};
+            const TModel* models[2] = {&session.LowModel(), &session.HighModel()};
             for (int system : {TTrendRecorder::Low, TTrendRecorder::High}) {
                 const TModel& m = *models[system];
                 const TTrendSystemSample& got = s.System[system];
@@ -238,11 +213,11 @@ private slots:
 
     void timeNeverRunsBackwards()
     {
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
-        recorder.Record(5.0, plant.low, plant.high);
-        recorder.Record(3.0, plant.low, plant.high);
-        recorder.Record(6.0, plant.low, plant.high);
+        recorder.Record(5.0, session);
+        recorder.Record(3.0, session);
+        recorder.Record(6.0, session);
         QCOMPARE(recorder.At(1).Time, 5.0);
         QCOMPARE(recorder.FirstAtOrAfter(5.0), 0);
         QCOMPARE(recorder.FirstAtOrAfter(5.5), 2);
@@ -269,17 +244,17 @@ private slots:
         struct Input {
             int tick;
             const char* script;
-            std::function<void(TModel&)> apply;
+            std::function<void(TSimulationSession&)> apply;
         };
         const std::vector<Input> inputs = {
-            {3, "load 0 100", [](TModel& m) { m.SetLoad(0, 100); }},
-            {3, "load 3 -75", [](TModel& m) { m.SetLoad(3, -75); }},
-            {20, "setpoint 1 25", [](TModel& m) { m.SetSetpoint(1, 25); }},
-            {60, "supply 26", [](TModel& m) { m.SetSupplyTemperature(26); }},
-            {90, "temp 2 24.5", [](TModel& m) { m.SetRoomTemperature(2, 24.5); }},
-            {120, "load 0 0", [](TModel& m) { m.SetLoad(0, 0); }},
-            {150, "speed 40", [](TModel& m) { m.SetSimulationSpeed(40); }},
-            {200, "load 2 50", [](TModel& m) { m.SetLoad(2, 50); }},
+            {3, "load 0 100", [](TSimulationSession& s) { s.SetLoad(0, 100); }},
+            {3, "load 3 -75", [](TSimulationSession& s) { s.SetLoad(3, -75); }},
+            {20, "setpoint 1 25", [](TSimulationSession& s) { s.SetSetpoint(1, 25); }},
+            {60, "supply 26", [](TSimulationSession& s) { s.SetSupplyTemperature(26); }},
+            {90, "temp 2 24.5", [](TSimulationSession& s) { s.SetRoomTemperature(2, 24.5); }},
+            {120, "load 0 0", [](TSimulationSession& s) { s.SetLoad(0, 0); }},
+            {150, "speed 40", [](TSimulationSession& s) { s.SetSimulationSpeed(40); }},
+            {200, "load 2 50", [](TSimulationSession& s) { s.SetLoad(2, 50); }},
         };
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -292,14 +267,14 @@ private slots:
                                             QStringLiteral("--script"), script.fileName()});
         QVERIFY2(expected.startsWith("tick,system,"), expected.constData());
 
-        Plant plant;
+        TSimulationSession session;
         TTrendRecorder recorder(capacity);
         size_t next = 0;
         for (int tick = 1; tick <= ticks; ++tick) {
             for (; next < inputs.size() && inputs[next].tick == tick; ++next)
-                plant.Apply(inputs[next].apply);
-            plant.Step();
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+                inputs[next].apply(session);
+            session.Tick();
+            recorder.Record(tick * 0.5, session);
         }
 
         // The sim's header and its last `kept` ticks (two rows each).
@@ -331,9 +306,9 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
         old.close();
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
-        recorder.Record(0.5, plant.low, plant.high);
+        recorder.Record(0.5, session);
         QVERIFY(recorder.SaveCsv(path));
         QCOMPARE(ReadAll(path), QByteArray::fromStdString(recorder.Csv()));
         QCOMPARE(QByteArray::fromStdString(recorder.Csv()).count('\n'), 3);
@@ -375,10 +350,10 @@ private slots:
         const QStringList before = Entries(dir.path());
         const QString path = dir.filePath(relative);
 
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 10; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
         window.show();
@@ -451,12 +426,12 @@ private slots:
 
         // The same values in both systems, so only the system's own rules
         // (the fan's 1.5) tell them apart.
-        Plant plant(0);
-        SetKnownValues(plant.low, 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
-        SetKnownValues(plant.high, 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
+        SetKnownValues(session.HighModel(), 20.0f, 1000.0f, 498.2f, 10.0f, 40.0f);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 30; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
 
         // Opened in the other units and system, then the main window switches.
         FakeMainWindow main;
@@ -517,13 +492,13 @@ private slots:
     // read as a temperature.
     void heatingBands()
     {
-        Plant plant(0);
-        SetKnownValues(plant.low, 20.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 20.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 40; ++tick) {
             // The right room heats from tick 11 to tick 20.
-            plant.low.Rooms[3]->Reheat = (tick > 10 && tick <= 20) ? 10.0f : 0.0f;
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.LowModel().Rooms[3]->Reheat = (tick > 10 && tick <= 20) ? 10.0f : 0.0f;
+            recorder.Record(tick * 0.5, session);
         }
         FakeMainWindow main;
         main.metric = true;
@@ -602,13 +577,13 @@ private slots:
     // and a one-sample spike still shows.
     void fullHistoryIsThinnedButKeepsItsPeaks()
     {
-        Plant plant(0);
-        SetKnownValues(plant.low, 22.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 22.0f, 1000.0f, 300.0f, 5.0f, 30.0f);
         TTrendRecorder recorder;
         const int spike = 17'321;
         for (int tick = 1; tick <= recorder.Capacity(); ++tick) {
-            plant.low.Rooms[0]->Temperature = tick == spike ? 35.0f : 22.0f + float(tick % 7) * 0.1f;
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.LowModel().Rooms[0]->Temperature = tick == spike ? 35.0f : 22.0f + float(tick % 7) * 0.1f;
+            recorder.Record(tick * 0.5, session);
         }
         FakeMainWindow main;
         main.metric = true;
@@ -628,13 +603,13 @@ private slots:
 
     void spanAndPause()
     {
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         int tick = 0;
         auto run = [&](int seconds) {
             for (int i = 0; i < 2 * seconds; ++i) {
                 ++tick;
-                recorder.Record(tick * 0.5, plant.low, plant.high);
+                recorder.Record(tick * 0.5, session);
             }
         };
         FakeMainWindow main;
@@ -686,7 +661,7 @@ private slots:
 
     void roomColoursAndNames()
     {
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
@@ -752,13 +727,13 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(bool, paused);
         QFETCH(int, view);
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= ticks; ++tick) {
-            SetKnownValues(plant.low, 20.0f + float(tick % 13) * 0.2f, 1000.0f + float(tick % 7), 300.0f,
+            SetKnownValues(session.LowModel(), 20.0f + float(tick % 13) * 0.2f, 1000.0f + float(tick % 7), 300.0f,
                            5.0f + float(tick % 5), 40.0f + float(tick % 11));
-            plant.low.Rooms[0]->Reheat = tick % 40 < 10 ? 10.0f : 0.0f;
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            session.LowModel().Rooms[0]->Reheat = tick % 40 < 10 ? 10.0f : 0.0f;
+            recorder.Record(tick * 0.5, session);
         }
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
@@ -769,7 +744,7 @@ private slots:
         if (paused) {
             QTest::mouseClick(window.BtnPause, Qt::LeftButton);
             for (int tick = ticks + 1; tick <= ticks + 15; ++tick)
-                recorder.Record(tick * 0.5, plant.low, plant.high);
+                recorder.Record(tick * 0.5, session);
             window.Redraw();
         }
         QCOMPARE(window.ViewEnd(), end);
@@ -818,11 +793,11 @@ private slots:
         QFETCH(float, kilowatt);
         QFETCH(float, fan);
         QFETCH(float, pascal);
-        Plant plant(0);
-        SetKnownValues(plant.low, 22.0f, fan, pascal, kilowatt, disc);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 22.0f, fan, pascal, kilowatt, disc);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 300; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
         FakeMainWindow main;
         main.metric = true;
         TTrendsWindow window(recorder, main.Link());
@@ -898,12 +873,12 @@ private slots:
         QFETCH(double, lowMean);
         QFETCH(double, highMean);
         QFETCH(double, saving);
-        Plant plant(0);
+        TSimulationSession session(0);
         TTrendRecorder recorder;
         for (qsizetype i = 0; i < low.size(); ++i) {
-            plant.low.EnergyConsumption = low[i];
-            plant.high.EnergyConsumption = high[i];
-            recorder.Record(double(i + 1), plant.low, plant.high);
+            session.LowModel().EnergyConsumption = low[i];
+            session.HighModel().EnergyConsumption = high[i];
+            recorder.Record(double(i + 1), session);
         }
         const TSystemComparison c = CompareSystems(recorder, from, to);
         QCOMPARE(c.Samples, samples);
@@ -961,11 +936,11 @@ private slots:
         QFETCH(QString, lowText);
         QFETCH(QString, highText);
         QFETCH(QString, saving);
-        Plant plant(0);
-        SetKnownValues(plant.low, 22.0f, 1000.0f, 150.0f, 0.0f, 40.0f);
-        SetKnownValues(plant.high, 22.0f, 1000.0f, 498.2f, 0.0f, 40.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 22.0f, 1000.0f, 150.0f, 0.0f, 40.0f);
+        SetKnownValues(session.HighModel(), 22.0f, 1000.0f, 498.2f, 0.0f, 40.0f);
         TTrendRecorder recorder;
-        RecordEnergies(recorder, plant, 600, 180.0, energies[0], energies[1], energies[2], energies[3]);
+        RecordEnergies(recorder, session, 600, 180.0, energies[0], energies[1], energies[2], energies[3]);
 
         // Opened in the other units; the main window then switches.
         FakeMainWindow main;
@@ -1011,10 +986,10 @@ private slots:
 
         // Paused, the numbers stay with the view while the recording goes on.
         QTest::mouseClick(window.BtnPause, Qt::LeftButton);
-        plant.low.EnergyConsumption = 9.0f;
-        plant.high.EnergyConsumption = 1.0f;
+        session.LowModel().EnergyConsumption = 9.0f;
+        session.HighModel().EnergyConsumption = 1.0f;
         for (int tick = 601; tick <= 640; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
         window.ComboSpan->setCurrentIndex(span == 0 ? 3 : 0);
         window.ComboSpan->setCurrentIndex(span);
         QCOMPARE(window.Comparison().Samples, samples);
@@ -1040,12 +1015,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, view);
         QFETCH(bool, pdf);
-        Plant plant(0);
-        SetKnownValues(plant.low, 21.0f, 1000.0f, 150.0f, 4.0f, 60.0f);
-        SetKnownValues(plant.high, 21.0f, 1000.0f, 450.0f, 8.0f, 60.0f);
+        TSimulationSession session(0);
+        SetKnownValues(session.LowModel(), 21.0f, 1000.0f, 150.0f, 4.0f, 60.0f);
+        SetKnownValues(session.HighModel(), 21.0f, 1000.0f, 450.0f, 8.0f, 60.0f);
         TTrendRecorder recorder;
         for (int tick = 1; tick <= 240; ++tick)
-            recorder.Record(tick * 0.5, plant.low, plant.high);
+            recorder.Record(tick * 0.5, session);
         FakeMainWindow main;
         TTrendsWindow window(recorder, main.Link());
         window.resize(800, 600);

@@ -4,14 +4,16 @@
 // control-loop tick from the first, the window following the unit and
 // system switches at once, and F1 in it reaching the main window's help.
 
-#include "TrendRecorder.h"
-#include "TrendsWindow.h"
-#include "UnitLowPres.h"
+#include "ui/TrendRecorder.h"
+#include "ui/TrendsWindow.h"
+#include "ui/UnitLowPres.h"
 
-#include "UnitModel.h"
-#include "vcl/DesignScale.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "tests/common/MainWindowFixture.h"
+
+#include "model/UnitModel.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
 
 #include <qcustomplot.h>
 
@@ -28,10 +30,7 @@ namespace {
 
 QStringList g_helpTopics;
 
-QString GeneratedDatabase()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase");
-}
+using namespace fixture;
 
 // The frame a window manager adds, simulated.
 const QMargins kFrame(1, 20, 1, 1);
@@ -42,11 +41,9 @@ QRect Framed(const QWidget* w)
     return QRect(w->pos(), w->size().grownBy(kFrame));
 }
 
-void StopTimers(TLowPresFrm& f)
+TLowPresFrm::TSetup Setup()
 {
-    f.ControlLoopTimer->stop();
-    f.ArrowTimer->stop();
-    f.FanTimer->stop();
+    return MainWindowSetup([](const QString&, const QString& topic) { g_helpTopics.append(topic); });
 }
 
 } // namespace
@@ -56,13 +53,7 @@ class TstTrendsMainWindow : public QObject {
 
     std::unique_ptr<TLowPresFrm> makeShown(int width = 800, int height = 600)
     {
-        TScreen::SetMetrics(width, height, 96);
-        TMessageRecorder messages;
-        auto f = std::make_unique<TLowPresFrm>();
-        StopTimers(*f);
-        f->show();
-        StopTimers(*f);
-        return f;
+        return MakeMainWindow(Setup(), width, height, 96, true);
     }
 
 private slots:
@@ -70,14 +61,10 @@ private slots:
     {
         QVERIFY2(QFileInfo::exists(GeneratedDatabase() + QStringLiteral("/BitmapTable.bdf")),
                  "the generated database must be built first");
-        TLowPresFrm::SetDatabaseDirectory(GeneratedDatabase());
-        TLowPresFrm::SetHelpHandler([](const QString&, const QString& topic) { g_helpTopics.append(topic); });
     }
 
     void cleanupTestCase()
     {
-        TLowPresFrm::SetHelpHandler(nullptr);
-        TLowPresFrm::SetDatabaseDirectory(QString());
         TScreen::ResetMetrics();
     }
 
@@ -98,8 +85,8 @@ private slots:
         QFETCH(int, height);
         QFETCH(float, scale);
         auto f = makeShown(width, height);
-        QCOMPARE(f->ScaleFactor, scale);
-        QPushButton* b = f->BtnTrends;
+        QCOMPARE(f->ScaleFactor(), scale);
+        QPushButton* b = Button(*f, "BtnTrends");
         QVERIFY(b);
         QCOMPARE(b->objectName(), QStringLiteral("BtnTrends"));
         QCOMPARE(b->text(), QStringLiteral("&Trends"));
@@ -108,11 +95,11 @@ private slots:
         QCOMPARE(b->geometry(), s.rect(227, 480, 72, 25));
         // Same row, height and font as its neighbour; clear of the logo
         // (shown at its own size) and of the start-up button.
-        QCOMPARE(b->y(), f->ButSpeedStart->y());
-        QCOMPARE(b->height(), f->ButSpeedStart->height());
-        QCOMPARE(b->font(), f->ButSpeedStart->font());
-        QVERIFY(f->Image1->geometry().right() < b->geometry().left());
-        QVERIFY(b->geometry().right() < f->ButSpeedStart->geometry().left());
+        QCOMPARE(b->y(), Button(*f, "ButSpeedStart")->y());
+        QCOMPARE(b->height(), Button(*f, "ButSpeedStart")->height());
+        QCOMPARE(b->font(), Button(*f, "ButSpeedStart")->font());
+        QVERIFY(Label(*f, "Image1")->geometry().right() < b->geometry().left());
+        QVERIFY(b->geometry().right() < Button(*f, "ButSpeedStart")->geometry().left());
         QVERIFY(f->rect().contains(b->geometry()));
         QVERIFY(b->isVisible());
     }
@@ -120,18 +107,18 @@ private slots:
     void buttonAndCtrlTOpenOneWindow()
     {
         auto f = makeShown();
-        QVERIFY(!f->TrendsWindow);
+        QVERIFY(!f->TrendsWindow());
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QTest::keyClick(f.get(), Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(f->TrendsWindow);
-        TTrendsWindow* window = f->TrendsWindow;
+        QVERIFY(f->TrendsWindow());
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window->isVisible());
         QVERIFY(window->isWindow());
         QCOMPARE(window->windowTitle(), QStringLiteral("Trends"));
         window->close();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        QCOMPARE(f->TrendsWindow.data(), window);
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        QCOMPARE(f->TrendsWindow(), window);
         QVERIFY(window->isVisible());
         // Plain T does nothing.
         window->close();
@@ -146,18 +133,18 @@ private slots:
     void everyTickRecordsBothSystems()
     {
         auto f = makeShown();
-        QCOMPARE(f->TrendRecorder.Count(), 0);
+        QCOMPARE(f->TrendRecorder().Count(), 0);
         f->SpinBtnLeftUpClick();
         for (int tick = 1; tick <= 3; ++tick) {
             f->ControlLoopTimerTimer();
-            QCOMPARE(f->TrendRecorder.Count(), tick);
-            const TTrendSample& s = f->TrendRecorder.Last();
+            QCOMPARE(f->TrendRecorder().Count(), tick);
+            const TTrendSample& s = f->TrendRecorder().Last();
             QCOMPARE(s.Tick, std::int64_t(tick));
-            QCOMPARE(s.System[TTrendRecorder::Low].Values.fan, f->LowPresModel->FanSpeed);
-            QCOMPARE(s.System[TTrendRecorder::High].Values.fan, f->HighPresModel->FanSpeed);
-            QCOMPARE(s.System[TTrendRecorder::Low].Values.temp[0], f->LowPresModel->Rooms[0]->GetTemperature());
+            QCOMPARE(s.System[TTrendRecorder::Low].Values.fan, f->LowPresModel().FanSpeed);
+            QCOMPARE(s.System[TTrendRecorder::High].Values.fan, f->HighPresModel().FanSpeed);
+            QCOMPARE(s.System[TTrendRecorder::Low].Values.temp[0], f->LowPresModel().Rooms[0]->GetTemperature());
         }
-        QVERIFY(f->TrendRecorder.At(0).Time <= f->TrendRecorder.Last().Time);
+        QVERIFY(f->TrendRecorder().At(0).Time <= f->TrendRecorder().Last().Time);
     }
 
     void followsUnitsAndSystemAtOnce()
@@ -165,22 +152,22 @@ private slots:
         auto f = makeShown();
         for (int i = 0; i < 4; ++i)
             f->ControlLoopTimerTimer();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         QCOMPARE(window->TemperatureAxis->label(), QStringLiteral("Temperature (°F)"));
-        QTest::mouseClick(f->RadioMetric, Qt::LeftButton);
-        QVERIFY(f->Metric);
+        QTest::mouseClick(Radio(*f, "RadioMetric"), Qt::LeftButton);
+        QVERIFY(f->Metric());
         QVERIFY(window->Metric());
         QCOMPARE(window->TemperatureAxis->label(), QStringLiteral("Temperature (°C)"));
         QCOMPARE((window->TemperatureSeries[0]->data()->constEnd() - 1)->value,
-                 double(f->LowPresModel->Rooms[0]->GetTemperature()));
-        QTest::mouseClick(f->BtnToggleSystems, Qt::LeftButton);
+                 double(f->LowPresModel().Rooms[0]->GetTemperature()));
+        QTest::mouseClick(Button(*f, "BtnToggleSystems"), Qt::LeftButton);
         QVERIFY(window->HighPressure());
         QCOMPARE(window->DiscTitle->text(), QStringLiteral("VAV Box Opening"));
         // The fan as the main window shows it in this system.
         QCOMPARE((window->FanSeries->data()->constEnd() - 1)->value,
-                 double(float(1.5 * double(f->HighPresModel->FanSpeed))));
+                 double(float(1.5 * double(f->HighPresModel().FanSpeed))));
     }
 
     // The comparison shows both systems whichever one the main window
@@ -191,8 +178,8 @@ private slots:
         f->SpinBtnLeftUpClick();
         for (int i = 0; i < 6; ++i)
             f->ControlLoopTimerTimer();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         window->SetView(TTrendsWindow::CompareView);
         QCOMPARE(window->Comparison().Samples, 6);
@@ -200,17 +187,17 @@ private slots:
         QVERIFY2(window->CompareAverages->text().endsWith(QStringLiteral(" Hp")), qPrintable(window->CompareAverages->text()));
         const double low = (window->CompareEnergy[0]->data()->constEnd() - 1)->value;
         const double high = (window->CompareEnergy[1]->data()->constEnd() - 1)->value;
-        QCOMPARE(low, double(float(f->LowPresModel->EnergyConsumption * 1.341)));
-        QCOMPARE(high, double(float(f->HighPresModel->EnergyConsumption * 1.341)));
+        QCOMPARE(low, double(float(f->LowPresModel().EnergyConsumption * 1.341)));
+        QCOMPARE(high, double(float(f->HighPresModel().EnergyConsumption * 1.341)));
         QVERIFY(low < high);
 
-        QTest::mouseClick(f->RadioMetric, Qt::LeftButton);
+        QTest::mouseClick(Radio(*f, "RadioMetric"), Qt::LeftButton);
         QCOMPARE(window->CompareEnergyAxis->label(), QStringLiteral("kW"));
         QVERIFY2(window->CompareAverages->text().endsWith(QStringLiteral(" kW")), qPrintable(window->CompareAverages->text()));
-        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel->EnergyConsumption));
-        QTest::mouseClick(f->BtnToggleSystems, Qt::LeftButton);
-        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel->EnergyConsumption));
-        QCOMPARE((window->CompareEnergy[1]->data()->constEnd() - 1)->value, double(f->HighPresModel->EnergyConsumption));
+        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel().EnergyConsumption));
+        QTest::mouseClick(Button(*f, "BtnToggleSystems"), Qt::LeftButton);
+        QCOMPARE((window->CompareEnergy[0]->data()->constEnd() - 1)->value, double(f->LowPresModel().EnergyConsumption));
+        QCOMPARE((window->CompareEnergy[1]->data()->constEnd() - 1)->value, double(f->HighPresModel().EnergyConsumption));
         QVERIFY(window->CompareSaving->text().startsWith(QStringLiteral("The low-pressure system saves ")));
     }
 
@@ -234,13 +221,13 @@ private slots:
         TScreen::SetMetrics(screen.width(), screen.height(), 96);
         TScreen::SetFrameMargins(kFrame);
         TMessageRecorder messages;
-        auto f = std::make_unique<TLowPresFrm>();
+        auto f = std::make_unique<TLowPresFrm>(Setup());
         f->show();
         StopTimers(*f);
         if (mainAt != QPoint(-1, -1))
             f->move(mainAt);
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         const QRect main = Framed(f.get());
         const QRect trends = Framed(window);
@@ -265,16 +252,15 @@ private slots:
         double clock = 0;
         const auto run = [&] {
             for (int i = 0; i < 60; ++i) {
-                f->LowPresModel->Step();
-                f->HighPresModel->Step();
-                f->TrendRecorder.Record(clock += 0.5, *f->LowPresModel, *f->HighPresModel);
+                f->Session().Tick();
+                f->TrendRecorder().Record(clock += 0.5, f->Session());
             }
             f->ControlLoopTimerTimer();
         };
         run();
-        const QColor normal = f->EditSupplyTemperature->palette().color(QPalette::Text);
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        const QColor normal = Edit(*f, "EditSupplyTemperature")->palette().color(QPalette::Text);
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->ComboSpan->setCurrentIndex(0); // two minutes
@@ -300,9 +286,9 @@ private slots:
         QImage chart = supplyChart();
         QVERIFY(count(chart, normal) > 20);
 
-        QTest::mouseClick(f->ButSpeedStart, Qt::LeftButton);
+        QTest::mouseClick(Button(*f, "ButSpeedStart"), Qt::LeftButton);
         f->ControlLoopTimerTimer();
-        const QColor warmUp = f->EditSupplyTemperature->palette().color(QPalette::Text);
+        const QColor warmUp = Edit(*f, "EditSupplyTemperature")->palette().color(QPalette::Text);
         QVERIFY(warmUp.hsvHue() != normal.hsvHue());
         QCOMPARE(count(chart, warmUp), 0);
         run();
@@ -315,8 +301,8 @@ private slots:
     void helpKeyInTheTrendsWindow()
     {
         auto f = makeShown();
-        QTest::mouseClick(f->BtnTrends, Qt::LeftButton);
-        TTrendsWindow* window = f->TrendsWindow;
+        QTest::mouseClick(Button(*f, "BtnTrends"), Qt::LeftButton);
+        TTrendsWindow* window = f->TrendsWindow();
         QVERIFY(window);
         QTest::keyClick(window->ComboSpan, Qt::Key_F2);
         QCOMPARE(g_helpTopics, QStringList());

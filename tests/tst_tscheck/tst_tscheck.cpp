@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translation check that runs on every build: a translation against
 // the texts the sources use, read from .ts files as lupdate writes them.
-#include "TsCheck.h"
+#include "tools/tscheck/TsCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>

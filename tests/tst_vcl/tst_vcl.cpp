@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding, number formats, screen metrics, design scaling and the message hook.
-#include "vcl/DesignScale.h"
-#include "vcl/Format.h"
-#include "vcl/Messages.h"
-#include "vcl/Rounding.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Format.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Rounding.h"
+#include "platform/vcl/Screen.h"
 
 #include <QFile>
 #include <QGuiApplication>

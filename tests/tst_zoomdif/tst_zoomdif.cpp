@@ -3,10 +3,10 @@
 // assignments, the user's clicks and arrows, the animation tick (called
 // directly) and the keys.
 
-#include "HelpViewer.h"
-#include "UnitZoomDif.h"
-#include "vcl/Messages.h"
-#include "vcl/Screen.h"
+#include "platform/vcl/Messages.h"
+#include "platform/vcl/Screen.h"
+#include "ui/HelpViewer.h"
+#include "ui/UnitZoomDif.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ArrowGeometry.h"
+#include "tools/assetgen/ArrowGeometry.h"
 
 #include <algorithm>
 #include <cmath>

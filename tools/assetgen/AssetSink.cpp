@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AssetSink.h"
+#include "tools/assetgen/AssetSink.h"
 
-#include "GifEncoder.h"
+#include "tools/assetgen/GifEncoder.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AssetWriter.h"
+#include "tools/assetgen/AssetWriter.h"
 
-#include "GifEncoder.h"
+#include "tools/assetgen/GifEncoder.h"
 
 #include <QDir>
 #include <QFile>

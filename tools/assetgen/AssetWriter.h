@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AssetSink.h"
+#include "tools/assetgen/AssetSink.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawKit.h"
+#include "tools/assetgen/DrawKit.h"
 
-#include "Palette.h"
+#include "tools/assetgen/Palette.h"
 
 #include <QtMath>
 
@@ -181,6 +181,39 @@ void hatch(QPainter& p, const QRectF& r, QRgb fill, qreal spacing)
     p.setPen(QPen(QColor::fromRgba(fill).darker(118), 1.0));
     for (qreal x = r.left() - r.height(); x < r.right(); x += spacing)
         p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+    p.restore();
+}
+
+void fanWheel(QPainter& p, QPointF centre, qreal turnDegrees, bool hubHighlight)
+{
+    constexpr qreal radius = 29.0;
+    p.save();
+    // Casing ring and the dark throat behind the blades.
+    p.setPen(QPen(Palette::color(Palette::DuctJoint), 1.0));
+    p.setBrush(Palette::color(Palette::Diffuser));
+    p.drawEllipse(centre, radius - 0.5, radius - 0.5);
+    p.setBrush(Palette::color(Palette::DuctBody));
+    p.drawEllipse(centre, radius - 4.5, radius - 4.5);
+    // Four swept blades.
+    p.translate(centre);
+    p.rotate(turnDegrees);
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath blade;
+        blade.moveTo(0, -3);
+        blade.cubicTo(8, -9, 18, -8, 22, -2);
+        blade.cubicTo(18, 2, 9, 4, 0, 3);
+        blade.closeSubpath();
+        p.setPen(QPen(Palette::outline(Palette::Disc), 1.0));
+        p.setBrush(Palette::color(Palette::Disc));
+        p.drawPath(blade);
+        p.rotate(90);
+    }
+    p.setBrush(Palette::color(Palette::DuctJoint));
+    p.drawEllipse(QPointF(0, 0), 5, 5);
+    if (hubHighlight) {
+        p.setBrush(Palette::color(Palette::DuctHighlight));
+        p.drawEllipse(QPointF(0, 0), 2, 2);
+    }
     p.restore();
 }
 

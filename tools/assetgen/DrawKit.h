@@ -58,6 +58,10 @@ QPainterPath wave(QPointF a, QPointF b, qreal amplitude, qreal wavelength, qreal
 // An open arrow head at tip pointing along the direction from `from` to tip.
 void arrowHead(QPainter& p, QPointF from, QPointF tip, qreal size);
 
+// The supply fan's wheel of the scene's fan size: casing ring, throat, four
+// swept blades turned by turnDegrees, and the hub (with its highlight).
+void fanWheel(QPainter& p, QPointF centre, qreal turnDegrees, bool hubHighlight = true);
+
 // Diagonal section hatching inside a rectangle (cut concrete and masonry).
 void hatch(QPainter& p, const QRectF& r, QRgb fill, qreal spacing);
 

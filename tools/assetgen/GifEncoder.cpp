@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GifEncoder.h"
+#include "tools/assetgen/GifEncoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>

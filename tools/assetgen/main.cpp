@@ -12,9 +12,9 @@
 // With --translations, the pictures that hold words are drawn again in the
 // language of each corvair_xx.qm found there (Name.de, Name.de@2x ...).
 
-#include "AssetWriter.h"
-#include "DrawKit.h"
-#include "families/Families.h"
+#include "tools/assetgen/AssetWriter.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QCommandLineParser>
 #include <QDir>

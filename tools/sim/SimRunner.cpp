@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SimRunner.h"
+#include "tools/sim/SimRunner.h"
 
-#include "UnitModel.h"
+#include "model/SampleCsv.h"
 
 #include <cerrno>
 #include <cstring>
@@ -45,14 +45,6 @@ bool countOption(const std::string &name, const std::string &value, int &out, st
         return false;
     }
     return true;
-}
-
-void appendReal(std::string &out, float value)
-{
-    // %.9g lets a 32-bit value round-trip exactly.
-    char buf[32];
-    const int n = std::snprintf(buf, sizeof buf, ",%.9g", static_cast<double>(value));
-    out.append(buf, static_cast<std::size_t>(n));
 }
 
 } // namespace
@@ -113,87 +105,11 @@ bool readFile(const std::string &path, std::string &text, std::string &error)
     return true;
 }
 
-void buildModels(TModel &low, THighPressureModel &high)
-{
-    for (int i = 0; i < 4; ++i)
-        low.AddRoom();
-
-    high.AddRoom();
-    auto *leading = high.AddRoom(std::make_unique<TCombinedRoom>());
-    auto *following = high.AddRoom(std::make_unique<TCombinedRoom>());
-    high.AddRoom();
-    leading->SetPartner(following, true);
-    following->SetPartner(leading, false);
-}
-
-void startModels(TModel &low, THighPressureModel &high, int speed)
-{
-    low.SetSimulationSpeed(speed);
-    high.SetSimulationSpeed(speed);
-    for (int i = 0; i < 4; ++i) {
-        low.SetSetpoint(i, 22);
-        high.SetSetpoint(i, 22);
-    }
-}
-
-const char *csvHeader()
-{
-    return "tick,system,supply_c,fan_rpm,duct_pa,energy_kw,"
-           "temp0,temp1,temp2,temp3,disc0,disc1,disc2,disc3,"
-           "heat0,heat1,heat2,heat3,rate0,rate1,rate2,rate3\n";
-}
-
-CsvRow csvRowOf(const TModel &model)
-{
-    CsvRow row;
-    row.supply = model.SupplyTemperature;
-    row.fan = model.FanSpeed;
-    row.duct = model.DuctPressure;
-    row.energy = model.EnergyConsumption;
-    const std::size_t n = model.Rooms.size() < 4 ? model.Rooms.size() : 4;
-    for (std::size_t i = 0; i < n; ++i) {
-        const TRoom &room = *model.Rooms[i];
-        row.temp[i] = room.GetTemperature();
-        row.disc[i] = room.GetDiscOpening();
-        row.heat[i] = room.IsHeating();
-        row.rate[i] = room.GetHeatRate();
-    }
-    return row;
-}
-
-void appendCsvRow(std::string &out, long long tick, const char *system, const CsvRow &row)
-{
-    out += std::to_string(tick);
-    out += ',';
-    out += system;
-    appendReal(out, row.supply);
-    appendReal(out, row.fan);
-    appendReal(out, row.duct);
-    appendReal(out, row.energy);
-    for (float v : row.temp)
-        appendReal(out, v);
-    for (float v : row.disc)
-        appendReal(out, v);
-    for (bool h : row.heat)
-        out += h ? ",1" : ",0";
-    for (float v : row.rate)
-        appendReal(out, v);
-    out += '\n';
-}
-
-void appendCsvRow(std::string &out, int tick, const char *system, const TModel &model)
-{
-    appendCsvRow(out, static_cast<long long>(tick), system, csvRowOf(model));
-}
-
 bool run(const Options &options, const std::vector<Command> &commands, std::FILE *out)
 {
-    TModel low;
-    THighPressureModel high;
-    buildModels(low, high);
-    startModels(low, high, options.speed);
+    TSimulationSession session(options.speed);
 
-    std::string buffer = csvHeader();
+    std::string buffer = SampleCsvHeader();
     bool ok = true;
     auto flush = [&] {
         if (!buffer.empty() && std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size())
@@ -204,14 +120,12 @@ bool run(const Options &options, const std::vector<Command> &commands, std::FILE
     // Commands come sorted by tick.
     std::size_t next = 0;
     for (int tick = 1; tick <= options.ticks && ok; ++tick) {
-        for (; next < commands.size() && commands[next].tick == tick; ++next) {
-            applyCommand(commands[next], low);
-            applyCommand(commands[next], high);
-        }
-        low.Step();
-        high.Step();
-        appendCsvRow(buffer, tick, "low", low);
-        appendCsvRow(buffer, tick, "high", high);
+        for (; next < commands.size() && commands[next].tick == tick; ++next)
+            session.Apply(commands[next].input);
+        session.Tick();
+        for (const auto system : {TSimulationSession::Low, TSimulationSession::High})
+            AppendSampleCsvRow(buffer, tick, TSimulationSession::SystemName(system),
+                               session.Sample(system).Values);
         if (buffer.size() >= 64 * 1024)
             flush();
     }

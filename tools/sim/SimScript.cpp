@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SimScript.h"
+#include "tools/sim/SimScript.h"
 
-#include "UnitModel.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -44,17 +43,17 @@ std::string_view dropPlus(std::string_view text)
 struct CommandInfo
 {
     std::string_view name;
-    CommandKind kind;
+    TSessionInput::TKind kind;
     bool hasRoom;
     std::string_view usage; // argument names, for messages
 };
 
 constexpr CommandInfo commandTable[] = {
-    {"load", CommandKind::Load, true, "ROOM PERCENT"},
-    {"setpoint", CommandKind::Setpoint, true, "ROOM CELSIUS"},
-    {"temp", CommandKind::Temp, true, "ROOM CELSIUS"},
-    {"supply", CommandKind::Supply, false, "CELSIUS"},
-    {"speed", CommandKind::Speed, false, "S"},
+    {"load", TSessionInput::Load, true, "ROOM PERCENT"},
+    {"setpoint", TSessionInput::Setpoint, true, "ROOM CELSIUS"},
+    {"temp", TSessionInput::Temp, true, "ROOM CELSIUS"},
+    {"supply", TSessionInput::Supply, false, "CELSIUS"},
+    {"speed", TSessionInput::Speed, false, "S"},
 };
 
 bool parseLine(std::string_view line, int lineNumber, std::vector<Command> &out, std::string &what)
@@ -87,7 +86,7 @@ bool parseLine(std::string_view line, int lineNumber, std::vector<Command> &out,
              + " (expected load, setpoint, temp, supply or speed)";
         return false;
     }
-    command.kind = info->kind;
+    command.input.Kind = info->kind;
 
     const std::size_t wanted = info->hasRoom ? 2 : 1;
     const std::size_t given = tokens.size() - 2;
@@ -101,19 +100,19 @@ bool parseLine(std::string_view line, int lineNumber, std::vector<Command> &out,
     std::size_t next = 2;
     if (info->hasRoom) {
         const auto token = tokens[next++];
-        if (!parseInt(token, command.room)) {
+        if (!parseInt(token, command.input.Room)) {
             what = "room " + quoted(token) + " is not a whole number";
             return false;
         }
-        if (command.room < 0 || command.room > 3) {
-            what = "room " + std::to_string(command.room) + " is outside 0..3";
+        if (command.input.Room < 0 || command.input.Room > 3) {
+            what = "room " + std::to_string(command.input.Room) + " is outside 0..3";
             return false;
         }
     }
 
     const auto token = tokens[next];
-    if (command.kind == CommandKind::Temp) {
-        if (!parseReal(token, command.celsius)) {
+    if (command.input.Kind == TSessionInput::Temp) {
+        if (!parseReal(token, command.input.Celsius)) {
             double any = 0.0;
             const auto text = dropPlus(token);
             const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), any);
@@ -125,9 +124,9 @@ bool parseLine(std::string_view line, int lineNumber, std::vector<Command> &out,
                                                                   : " is out of range");
             return false;
         }
-    } else if (!parseInt(token, command.value)) {
-        const char *name = command.kind == CommandKind::Load    ? "percent "
-                         : command.kind == CommandKind::Speed   ? "speed "
+    } else if (!parseInt(token, command.input.Value)) {
+        const char *name = command.input.Kind == TSessionInput::Load    ? "percent "
+                         : command.input.Kind == TSessionInput::Speed   ? "speed "
                                                                 : "temperature ";
         what = name + quoted(token) + " is not a whole number";
         return false;
@@ -207,27 +206,6 @@ bool parseScript(std::string_view text, std::vector<Command> &commands, ScriptEr
                      [](const Command &a, const Command &b) { return a.tick < b.tick; });
     commands = std::move(parsed);
     return true;
-}
-
-void applyCommand(const Command &command, TModel &model)
-{
-    switch (command.kind) {
-    case CommandKind::Load:
-        model.SetLoad(command.room, command.value);
-        break;
-    case CommandKind::Setpoint:
-        model.SetSetpoint(command.room, command.value);
-        break;
-    case CommandKind::Temp:
-        model.SetRoomTemperature(command.room, command.celsius);
-        break;
-    case CommandKind::Supply:
-        model.SetSupplyTemperature(command.value);
-        break;
-    case CommandKind::Speed:
-        model.SetSimulationSpeed(command.value);
-        break;
-    }
 }
 
 } // namespace sim

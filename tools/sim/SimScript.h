@@ -8,24 +8,20 @@
 // ROOM is 0..3, TICK is 1 or more; lines may come in any tick order.
 #pragma once
 
+#include "model/SimulationSession.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TModel;
-
 namespace sim {
 
-enum class CommandKind { Load, Setpoint, Temp, Supply, Speed };
-
+// One line of a script: the input and when it comes.
 struct Command
 {
     int tick = 0;
     int line = 0; // 1-based line in the script
-    CommandKind kind = CommandKind::Load;
-    int room = 0;         // load, setpoint, temp
-    int value = 0;        // load, setpoint, supply, speed
-    double celsius = 0.0; // temp
+    TSessionInput input;
 };
 
 struct ScriptError
@@ -38,9 +34,6 @@ struct ScriptError
 // tick, file order kept within a tick. On failure `error` names the first bad
 // line and `commands` is left empty.
 bool parseScript(std::string_view text, std::vector<Command> &commands, ScriptError &error);
-
-// Applies one command to one model.
-void applyCommand(const Command &command, TModel &model);
 
 // Whole-number parsing shared with the option parser: optional sign, digits,
 // nothing else, within int range.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvair-sim: the two air systems without a window, as CSV.
-#include "SimRunner.h"
+#include "tools/sim/SimRunner.h"
+
+#include "design/Version.h"
 
 #include <cstdio>
 #include <string>
@@ -35,7 +37,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (options.version) {
-        std::printf("corvair-sim %s\n", CORVAIR_VERSION);
+        std::printf("corvair-sim %s\n", Version::Number);
         return 0;
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TsCheck.h"
+#include "tools/tscheck/TsCheck.h"
 
 #include <QFile>
 #include <QHash>

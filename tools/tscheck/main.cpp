@@ -4,7 +4,7 @@
 // TRANSLATION.ts (corvair_xx.ts) must translate every message of it. Prints
 // every fault with what to do about it and exits with 1 when there is one.
 
-#include "TsCheck.h"
+#include "tools/tscheck/TsCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 // room's diffuser. Paths are laid out as curves of arrow centres; each stored
 // point is the top-left of the arrow's box, relative to its path's origin.
 
-#include "ArrowGeometry.h"
-#include "AssetSink.h"
-#include "Families.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/ArrowGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QPainterPath>
 #include <QVector>
@@ -85,7 +85,7 @@ void emitPath(AssetSink& sink, int arrowNr, const QString& name, const QVector<P
 // Four arrows spread evenly along one route: each path is the route started a
 // quarter further on.
 void emitDuctArrows(AssetSink& sink, const QPainterPath& route, qreal spacing, const int (&numbers)[4],
-                    const QPoint (&origins)[4], const QString& prefix)
+                    const QString& prefix)
 {
     const QVector<Point> pts = sample(route, pointsFor(route, spacing, 20));
     const int n = pts.size();
@@ -94,7 +94,8 @@ void emitDuctArrows(AssetSink& sink, const QPainterPath& route, qreal spacing, c
         const int start = k * n / 4;
         for (int i = 0; i < n; ++i)
             shifted.push_back(pts[(start + i) % n]);
-        emitPath(sink, numbers[k], prefix + QString::number(k + 1), shifted, origins[k]);
+        const Origin origin = PathOrigins[size_t(numbers[k])];
+        emitPath(sink, numbers[k], prefix + QString::number(k + 1), shifted, QPoint(origin.x, origin.y));
     }
 }
 
@@ -133,17 +134,14 @@ void addArrowPaths(AssetSink& sink)
 {
     // Low-pressure duct: paths 0..3.
     const QPainterPath low = ductRoute(56, 48, LowFanX + FanSize / 2.0, LowArrowLane, LowDuctEnd - 14);
-    emitDuctArrows(sink, low, 8, {0, 1, 2, 3}, {QPoint(40, 22), QPoint(40, 22), QPoint(40, 22), QPoint(33, 22)},
-                   QStringLiteral("LowPres"));
+    emitDuctArrows(sink, low, 8, {0, 1, 2, 3}, QString::fromLatin1(LowDuctName));
 
     // Room paths 4..11, two per room, stored relative to the room.
-    static const char* const names[4][2] = {{"LeftL", "LeftR"}, {"Mid1L", "Mid1R"}, {"mid2L", "mid2R"},
-                                            {"RightL", "RightR"}};
     constexpr qreal startY = 13;  // just below the diffuser face
     constexpr qreal endY = 134;   // above the floor
     constexpr qreal fromFace = 30;
     constexpr qreal fromWall = 12;
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < RoomCount; ++r) {
         const Room& room = Rooms[r];
         const qreal c = room.diffuserX - room.x;
         const qreal leftWall = room.outer && room.windowLeft ? OuterWall : Partition;
@@ -153,12 +151,11 @@ void addArrowPaths(AssetSink& sink)
         const QPainterPath toLeft = roomThrow(o + QPointF(c - fromFace, startY), o + QPointF(leftWall + fromWall, endY));
         const QPainterPath toRight =
             roomThrow(o + QPointF(c + fromFace, startY), o + QPointF(rightWall - fromWall, endY));
-        emitPath(sink, 4 + 2 * r, QString::fromLatin1(names[r][0]), sample(toLeft, pointsFor(toLeft, 7, 22)), origin);
-        emitPath(sink, 5 + 2 * r, QString::fromLatin1(names[r][1]), sample(toRight, pointsFor(toRight, 7, 22)), origin);
+        emitPath(sink, 4 + 2 * r, QString::fromLatin1(RoomPathNames[size_t(r)][0]), sample(toLeft, pointsFor(toLeft, 7, 22)), origin);
+        emitPath(sink, 5 + 2 * r, QString::fromLatin1(RoomPathNames[size_t(r)][1]), sample(toRight, pointsFor(toRight, 7, 22)), origin);
     }
 
     // High-pressure duct: paths 20..23.
     const QPainterPath high = ductRoute(14, 22, HighFanX + FanSize / 2.0, HighArrowLane, HighDuctEnd - 12);
-    emitDuctArrows(sink, high, 8, {20, 21, 22, 23}, {QPoint(5, 0), QPoint(8, 0), QPoint(12, 0), QPoint(15, 0)},
-                   QStringLiteral("HighPres"));
+    emitDuctArrows(sink, high, 8, {20, 21, 22, 23}, QString::fromLatin1(HighDuctName));
 }

@@ -5,11 +5,11 @@
 // spot where the walkthrough puts its target, so each target covers the
 // element its step talks about.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "Palette.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -27,7 +27,6 @@ constexpr int CardHeight = 352;
 // The fan frames (Fan1, Fan2) are laid over the cabinet at this corner.
 constexpr int FanX = 336;
 constexpr int FanY = 31;
-constexpr qreal FanRadius = 29.0;
 const QRectF Cabinet(326, 20, 80, 80);
 
 // ---------------------------------------------------------------- target spots
@@ -190,27 +189,7 @@ void drawFanCabinet(QPainter& p)
     p.setPen(QPen(Palette::withAlpha(Palette::DuctJoint, 150), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(Cabinet.adjusted(3.5, 3.5, -3.5, -3.5));
-    const QPointF c(FanX + Scene::FanSize / 2.0, FanY + Scene::FanSize / 2.0);
-    p.setPen(QPen(Palette::color(Palette::DuctJoint), 1.0));
-    p.setBrush(Palette::color(Palette::Diffuser));
-    p.drawEllipse(c, FanRadius - 0.5, FanRadius - 0.5);
-    p.setBrush(Palette::color(Palette::DuctBody));
-    p.drawEllipse(c, FanRadius - 4.5, FanRadius - 4.5);
-    p.translate(c);
-    p.rotate(22.5);
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath blade;
-        blade.moveTo(0, -3);
-        blade.cubicTo(8, -9, 18, -8, 22, -2);
-        blade.cubicTo(18, 2, 9, 4, 0, 3);
-        blade.closeSubpath();
-        p.setPen(QPen(Palette::outline(Palette::Disc), 1.0));
-        p.setBrush(Palette::color(Palette::Disc));
-        p.drawPath(blade);
-        p.rotate(90);
-    }
-    p.setBrush(Palette::color(Palette::DuctJoint));
-    p.drawEllipse(QPointF(0, 0), 5, 5);
+    Draw::fanWheel(p, QPointF(FanX + Scene::FanSize / 2.0, FanY + Scene::FanSize / 2.0), 22.5, false);
     p.restore();
 
     // Outdoor-air louvre on the far side.

@@ -5,11 +5,11 @@
 // opening, so stepping through the pictures reads as one smooth motion.
 // GIF with a transparent background; the window's colour shows around the drawing.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "GifEncoder.h"
-#include "Palette.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/GifEncoder.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -4,11 +4,11 @@
 // slab between the ceiling void and the rooms; its mask keeps the page around
 // them clear. The fan wheel is a pair of frames of its own.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "Palette.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QtMath>
 
@@ -16,44 +16,12 @@ namespace {
 
 using namespace Scene;
 
-constexpr qreal FanRadius = 29.0;
-
-void drawFanWheel(QPainter& p, QPointF c, qreal turnDegrees)
-{
-    p.save();
-    // Casing ring and the dark throat behind the blades.
-    p.setPen(QPen(Palette::color(Palette::DuctJoint), 1.0));
-    p.setBrush(Palette::color(Palette::Diffuser));
-    p.drawEllipse(c, FanRadius - 0.5, FanRadius - 0.5);
-    p.setBrush(Palette::color(Palette::DuctBody));
-    p.drawEllipse(c, FanRadius - 4.5, FanRadius - 4.5);
-    // Four swept blades.
-    p.translate(c);
-    p.rotate(turnDegrees);
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath blade;
-        blade.moveTo(0, -3);
-        blade.cubicTo(8, -9, 18, -8, 22, -2);
-        blade.cubicTo(18, 2, 9, 4, 0, 3);
-        blade.closeSubpath();
-        p.setPen(QPen(Palette::outline(Palette::Disc), 1.0));
-        p.setBrush(Palette::color(Palette::Disc));
-        p.drawPath(blade);
-        p.rotate(90);
-    }
-    p.setBrush(Palette::color(Palette::DuctJoint));
-    p.drawEllipse(QPointF(0, 0), 5, 5);
-    p.setBrush(Palette::color(Palette::DuctHighlight));
-    p.drawEllipse(QPointF(0, 0), 2, 2);
-    p.restore();
-}
-
 QImage fanFrame(qreal turnDegrees)
 {
     QImage img = Draw::canvas(FanSize, FanSize);
     QPainter p;
     Draw::begin(p, img);
-    drawFanWheel(p, QPointF(FanSize / 2.0, FanSize / 2.0), turnDegrees);
+    Draw::fanWheel(p, QPointF(FanSize / 2.0, FanSize / 2.0), turnDegrees);
     return img;
 }
 
@@ -156,7 +124,7 @@ void drawCabinet(QPainter& p, const QRectF& r, QPointF fanCentre)
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(3.5, 3.5, -3.5, -3.5));
     p.restore();
-    drawFanWheel(p, fanCentre, 0);
+    Draw::fanWheel(p, fanCentre, 0);
 }
 
 void drawPlate(QPainter& p, const Label& l)

@@ -8,10 +8,10 @@
 //   3. one fan and one duct serve four rooms, each diffuser finding its own opening.
 // Frames are GIF: the art is flat, so 256 colours hold it without visible loss.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "Palette.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -2,11 +2,11 @@
 // The main window's 207 x 47 logo: a small diffuser mark with a cool and a warm
 // air stream, and the wordmark.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "GifEncoder.h"
-#include "Palette.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/GifEncoder.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QFont>
 

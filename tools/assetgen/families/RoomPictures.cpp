@@ -7,11 +7,11 @@
 // centre-right and the right room are drawn mirrored, so the right room's window
 // is in its right-hand wall.
 
-#include "AssetSink.h"
-#include "DrawKit.h"
-#include "Families.h"
-#include "Palette.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/AssetSink.h"
+#include "tools/assetgen/DrawKit.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/SceneGeometry.h"
+#include "tools/assetgen/families/Families.h"
 
 #include <QtMath>
 

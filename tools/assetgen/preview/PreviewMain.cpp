@@ -7,9 +7,9 @@
 // over it (or outlined), a sheet of every overlay step, the close-up pictures
 // and the logo.
 
-#include "ArrowGeometry.h"
-#include "Palette.h"
-#include "SceneGeometry.h"
+#include "tools/assetgen/ArrowGeometry.h"
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/SceneGeometry.h"
 
 #include <QDir>
 #include <QFile>

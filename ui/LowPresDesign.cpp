@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/LowPresDesign.h"
+
+#include "ui/SpinButton.h"
+#include "ui/UpDown.h"
+#include "ui/WindowPictures.h"
+
+#include "model/SimulationSession.h"
+#include "platform/gr32/GR32.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/DesignScale.h"
+#include "platform/vcl/Screen.h"
+
+#include "design/Colours.h"
+#include "design/WindowFont.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+using K = TControlKind;
+
+constexpr const char* SetpointHint = "Set required room temperature";
+constexpr const char* TemperatureHint = "Set the initial room temperature";
+constexpr const char* LoadHint = "Set Load in room";
+constexpr const char* LoadTypeHint = "Toggle Load Type";
+
+// In the order the window creates them, which is also the keyboard's order.
+constexpr TControlDesign Design[] = {
+    {"MainImage", K::SceneImage, nullptr, 5, 4, 724, 380, nullptr, nullptr},
+    // Plant readouts over the scene.
+    {"RichEdit1", K::SceneLabel, "MainImage", 192, 40, 126, 17, "Supply Temperature", nullptr},
+    {"EditTempUnit", K::SceneLabel, "MainImage", 277, 56, 41, 17, "( °F )", nullptr},
+    {"EditSupplyTemperature", K::Readout, "MainImage", 320, 40, 41, 24, "15", nullptr},
+    {"RichEdit3", K::SceneLabel, "MainImage", 248, 79, 70, 17, "Fan Speed", nullptr},
+    {"EditFanSpeedUnit", K::SceneLabel, "MainImage", 269, 95, 49, 17, "( RPM )", nullptr},
+    {"EditFanSpeed", K::Readout, "MainImage", 320, 80, 49, 24, "", nullptr},
+    // Two lines in the design ("Energy " and "Consumption") in a box one line
+    // high; shown as the one line they read as.
+    {"RichEdit2", K::SceneLabel, "MainImage", 376, 40, 126, 17, "Energy Consumption", nullptr},
+    {"EditEnergyUnit", K::SceneLabel, "MainImage", 461, 56, 41, 17, "( Hp )", nullptr},
+    {"EditEnergyConsumption", K::Readout, "MainImage", 505, 41, 56, 24, "200", nullptr},
+    {"RichEdit4", K::SceneLabel, "MainImage", 416, 79, 86, 17, "Fan Pressure", nullptr},
+    {"EditPressureUnit", K::SceneLabel, "MainImage", 448, 95, 54, 17, "( ins.wg )", nullptr},
+    {"EditDuctPressure", K::Readout, "MainImage", 505, 80, 56, 24, "", nullptr},
+    // Units and the simulation speed.
+    {"GroupBox1", K::GroupBox, "MainImage", 601, 8, 113, 80, "Units", nullptr},
+    {"RadioImperial", K::SelectedRadio, "GroupBox1", 16, 24, 73, 17, "&Imperial", nullptr},
+    {"RadioMetric", K::Radio, "GroupBox1", 16, 48, 73, 17, "&Metric", nullptr},
+    {"Edit5", K::EditLabel, "MainImage", 606, 93, 104, 16, "Animation Speed", nullptr},
+    {"TrackBarAniSpd", K::TrackBar, "MainImage", 601, 110, 113, 32, nullptr, "Animation Speed"},
+    // Setpoints over the scene.
+    {"Edit1", K::EditLabel, "MainImage", 32, 190, 137, 18, "Temperature Setpoint", nullptr},
+    {"EditTempSetpoint1", K::Readout, "MainImage", 207, 183, 40, 24, "22", SetpointHint},
+    {"UpDownTempSetpoint1", K::UpDown, "MainImage", 247, 183, 19, 24, nullptr, SetpointHint},
+    {"EditTempSetpoint2", K::Readout, "MainImage", 341, 183, 40, 24, "22", nullptr},
+    {"UpDownTempSetpoint2", K::UpDown, "MainImage", 381, 183, 19, 24, nullptr, SetpointHint},
+    {"EditTempSetpoint3", K::Readout, "MainImage", 490, 183, 40, 24, "22", nullptr},
+    {"UpDownTempSetpoint3", K::UpDown, "MainImage", 530, 183, 19, 24, nullptr, SetpointHint},
+    {"EditTempSetpoint4", K::Readout, "MainImage", 639, 183, 40, 24, "22", nullptr},
+    {"UpDownTempSetpoint4", K::UpDown, "MainImage", 679, 183, 19, 24, nullptr, SetpointHint},
+    // Row captions below the scene.
+    {"Label4", K::Label, nullptr, 16, 384, 37, 16, "Room", nullptr},
+    {"Label5", K::Label, nullptr, 16, 398, 78, 16, "Temperature", nullptr},
+    {"Label2", K::Label, nullptr, 16, 422, 31, 16, "Load", nullptr},
+    {"LblDiscOpening", K::Label, nullptr, 16, 448, 72, 16, "Control Disc", nullptr},
+    {"Label7", K::Label, nullptr, 16, 462, 51, 16, "Opening", nullptr},
+    // Each room's readouts below the scene.
+    {"EditTemp1", K::Readout, nullptr, 137, 384, 40, 24, "22.5", nullptr},
+    {"EditLoad1", K::Readout, nullptr, 137, 416, 40, 24, "0", nullptr},
+    {"EditDiscOpening1", K::Readout, nullptr, 137, 448, 40, 24, "30", nullptr},
+    {"EditScratch1", K::HiddenReadout, nullptr, 199, 384, 49, 24, "", nullptr},
+    {"EditTemp2", K::Readout, nullptr, 305, 384, 40, 24, "22.5", nullptr},
+    {"EditLoad2", K::Readout, nullptr, 305, 416, 40, 24, "0", nullptr},
+    {"EditDiscOpening2", K::Readout, nullptr, 305, 448, 40, 24, "30", nullptr},
+    {"EditScratch2", K::HiddenReadout, nullptr, 367, 384, 49, 24, "", nullptr},
+    {"EditTemp3", K::Readout, nullptr, 464, 384, 41, 24, "22.5", nullptr},
+    {"EditLoad3", K::Readout, nullptr, 464, 416, 41, 24, "0", nullptr},
+    {"EditDiscOpening3", K::Readout, nullptr, 464, 448, 41, 24, "30", nullptr},
+    {"EditScratch3", K::HiddenReadout, nullptr, 527, 384, 49, 24, "", nullptr},
+    {"EditTemp4", K::Readout, nullptr, 624, 384, 41, 24, "22.5", nullptr},
+    {"EditLoad4", K::Readout, nullptr, 624, 416, 41, 24, "0", nullptr},
+    {"EditDiscOpening4", K::Readout, nullptr, 624, 448, 41, 24, "30", nullptr},
+    {"EditScratch4", K::HiddenReadout, nullptr, 687, 384, 49, 24, "", nullptr},
+    // Each room's inputs.
+    {"SpinBtnTempLeft", K::SpinButton, nullptr, 178, 385, 20, 22, nullptr, TemperatureHint},
+    {"SpinBtnTempMid1", K::SpinButton, nullptr, 346, 385, 20, 22, nullptr, TemperatureHint},
+    {"SpinBtnTempMid2", K::SpinButton, nullptr, 506, 385, 20, 22, nullptr, TemperatureHint},
+    {"SpinBtnTempRight", K::SpinButton, nullptr, 666, 385, 20, 22, nullptr, TemperatureHint},
+    {"SpinBtnLeft", K::SpinButton, nullptr, 178, 417, 20, 22, nullptr, LoadHint},
+    {"SpinBtnMid1", K::SpinButton, nullptr, 346, 417, 20, 22, nullptr, LoadHint},
+    {"SpinBtnMid2", K::SpinButton, nullptr, 506, 417, 20, 22, nullptr, LoadHint},
+    {"SpinBtnRight", K::SpinButton, nullptr, 666, 417, 20, 22, nullptr, LoadHint},
+    {"BtnHotColdLeft", K::LoadType, nullptr, 105, 414, 28, 29, "H", LoadTypeHint},
+    {"BtnHotColdRight", K::LoadType, nullptr, 592, 414, 30, 29, "H", LoadTypeHint},
+    // The logo and the bottom row.
+    {"Image1", K::Logo, nullptr, 13, 482, 208, 49, nullptr, nullptr},
+    {"ButSpeedStart", K::ToggleButton, nullptr, 305, 480, 144, 25, "&Startup Sequence",
+     "Start the Central Plant Heating"},
+    {"BtnToggleSystems", K::Button, nullptr, 464, 480, 161, 25, "&High Pressure System", nullptr},
+    {"BtnLowCali", K::Button, nullptr, 641, 480, 88, 25, "&Calibration", "Low Pressure Calibration procedure"},
+    // In the free space between the logo and the start-up button.
+    {"BtnTrends", K::Button, nullptr, 227, 480, 72, 25, "&Trends", "Show the rooms and the plant over time"},
+};
+
+QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, const TDesignScale& scale)
+{
+    const QString text = d.Text ? QString::fromUtf8(d.Text) : QString();
+    auto label = [&](Qt::Alignment alignment) {
+        auto* l = new QLabel(text, parent);
+        l->setAlignment(alignment);
+        return l;
+    };
+    switch (d.Kind) {
+    case K::SceneImage: {
+        auto* image = new TImage32(parent);
+        const QColor page = QColor::fromRgba(Colours::ScenePage);
+        image->SetBackColor(page);
+        // The label boxes, the units box and the slider over the scene share its page colour.
+        QPalette palette = image->palette();
+        palette.setColor(QPalette::Window, page);
+        image->setPalette(palette);
+        // A click in the scene takes the keys away from the last control used.
+        image->setFocusPolicy(Qt::ClickFocus);
+        return image;
+    }
+    case K::SceneLabel: {
+        QLabel* l = label(Qt::AlignRight | Qt::AlignTop);
+        l->setAutoFillBackground(true);
+        l->setCursor(Qt::ArrowCursor);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        return l;
+    }
+    case K::EditLabel: {
+        QLabel* l = label(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setAutoFillBackground(true);
+        l->setCursor(Qt::ArrowCursor);
+        return l;
+    }
+    case K::Label:
+        return label(Qt::AlignLeft | Qt::AlignTop);
+    case K::Readout:
+    case K::HiddenReadout: {
+        // Read-only; a click on one takes the keys, so they go where the
+        // user looks.
+        auto* e = new QLineEdit(text, parent);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->setCursor(Qt::ArrowCursor);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        if (d.Kind == K::HiddenReadout)
+            e->hide();
+        return e;
+    }
+    case K::GroupBox: {
+        auto* g = new QGroupBox(text, parent);
+        g->setAutoFillBackground(true);
+        return g;
+    }
+    case K::Radio:
+    case K::SelectedRadio: {
+        auto* r = new QRadioButton(text, parent);
+        r->setChecked(d.Kind == K::SelectedRadio);
+        return r;
+    }
+    case K::TrackBar: {
+        auto* t = new QSlider(Qt::Horizontal, parent);
+        t->setRange(0, 100);
+        t->setTickInterval(10);
+        t->setTickPosition(QSlider::TicksBelow);
+        t->setSingleStep(1);
+        t->setPageStep(10);
+        t->setValue(TSimulationSession::DefaultSpeed);
+        t->setAutoFillBackground(true);
+        return t;
+    }
+    case K::UpDown: {
+        auto* u = new TUpDown(parent);
+        u->SetRange(15, 29);
+        u->SetPosition(TSimulationSession::StartSetpoint);
+        u->SetAssociate(qobject_cast<QLineEdit*>(previous));
+        return u;
+    }
+    case K::SpinButton:
+        return new TSpinButton(parent);
+    case K::Button:
+    case K::ToggleButton: {
+        auto* b = new QPushButton(text, parent);
+        b->setCheckable(d.Kind == K::ToggleButton);
+        // Released, the start-up button reads blue.
+        if (d.Kind == K::ToggleButton)
+            SetTextColour(b, QPalette::ButtonText, QColor::fromRgba(Colours::NormalSupply));
+        return b;
+    }
+    case K::LoadType: {
+        auto* b = new QPushButton(text, parent);
+        b->setFont(scale.font(QLatin1String(WindowFont::LoadTypeFamily), WindowFont::LoadTypePixelSize, true));
+        SetTextColour(b, QPalette::ButtonText, QColor::fromRgba(Colours::HotLoad));
+        return b;
+    }
+    case K::Logo: {
+        auto* l = new QLabel(parent);
+        l->setPixmap(LoadWindowPicture(QStringLiteral(":/closeup/Logo.bmp"), TScreen::DevicePixelRatio()));
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        return l;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const TControlDesign> LowPresDesign()
+{
+    return Design;
+}
+
+void CreateDesignedControls(QWidget* form, const TDesignScale& scale, std::span<const TControlDesign> design)
+{
+    QWidget* previous = nullptr;
+    for (const TControlDesign& d : design) {
+        QWidget* parent = d.Parent ? form->findChild<QWidget*>(QLatin1String(d.Parent)) : form;
+        Q_ASSERT_X(parent, d.Name, "the parent comes earlier in the table");
+        QWidget* control = Create(d, parent, previous, scale);
+        control->setObjectName(QLatin1String(d.Name));
+        if (d.Hint)
+            control->setToolTip(QString::fromUtf8(d.Hint));
+        scale.place(control, d.Left, d.Top, d.Width, d.Height);
+        previous = control;
+    }
+}
