@@ -190,6 +190,13 @@
     </message>
 </context>
 <context>
+    <name>SystemScene</name>
+    <message>
+        <source>The Database table containing the arrow path is empty.</source>
+        <translation>Die Datenbanktabelle mit den Pfeilbahnen ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationForm</name>
     <message>
         <source>&lt;&lt; &amp;Previous</source>
@@ -580,6 +587,154 @@ Einige Stichproben sollten das bestätigen.</translation>
     <message>
         <source>Describes the current step of the Low Pressure Calibration procedure</source>
         <translation>Beschreibt den aktuellen Schritt der Einregulierung des Niederdrucksystems</translation>
+    </message>
+</context>
+<context>
+    <name>TLowPresFrm</name>
+    <message>
+        <source>Set required room temperature</source>
+        <translation>Sollwert der Raumtemperatur einstellen</translation>
+    </message>
+    <message>
+        <source>Set the initial room temperature</source>
+        <translation>Anfangstemperatur des Raums einstellen</translation>
+    </message>
+    <message>
+        <source>Set Load in room</source>
+        <translation>Last im Raum einstellen</translation>
+    </message>
+    <message>
+        <source>Toggle Load Type</source>
+        <translation>Zwischen Wärme- und Kältelast wechseln</translation>
+    </message>
+    <message>
+        <source>Supply Temperature</source>
+        <translation>Zulufttemperatur</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>Ventilatordrehzahl</translation>
+    </message>
+    <message>
+        <source>( RPM )</source>
+        <extracomment>The fan speed&apos;s unit under its caption: revolutions per minute.</extracomment>
+        <translation>( U/min )</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <translation>Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Fan Pressure</source>
+        <translation>Ventilatordruck</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Imperial</source>
+        <translation>&amp;Imperial</translation>
+    </message>
+    <message>
+        <source>&amp;Metric</source>
+        <translation>&amp;Metrisch</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Temperature Setpoint</source>
+        <translation>Temperatur-Sollwert</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <extracomment>Row caption below the scene, first line of &quot;Room Temperature&quot;: the two lines read as one caption, split where the language splits it.</extracomment>
+        <translation>Raum-</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <extracomment>Row caption below the scene, second line of &quot;Room Temperature&quot;.</extracomment>
+        <translation>temperatur</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>A room&apos;s heat load (the row of load readouts).</extracomment>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Control Disc</source>
+        <extracomment>First line of the row caption &quot;Control Disc Opening&quot;; the high-pressure system writes &quot;VAV Box&quot; there.</extracomment>
+        <translation>Regelscheibe</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <extracomment>Second line of the row caption &quot;Control Disc Opening&quot; or &quot;VAV Box Opening&quot;.</extracomment>
+        <translation>Öffnung</translation>
+    </message>
+    <message>
+        <source>&amp;Startup Sequence</source>
+        <translation>&amp;Aufheizbetrieb</translation>
+    </message>
+    <message>
+        <source>Start the Central Plant Heating</source>
+        <translation>Aufheizbetrieb der Zentrale starten</translation>
+    </message>
+    <message>
+        <source>&amp;High Pressure System</source>
+        <translation>&amp;Hochdrucksystem</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Einregulierung</translation>
+    </message>
+    <message>
+        <source>Low Pressure Calibration procedure</source>
+        <translation>Einregulierung des Niederdrucksystems</translation>
+    </message>
+    <message>
+        <source>&amp;Trends</source>
+        <translation>&amp;Trends</translation>
+    </message>
+    <message>
+        <source>Show the rooms and the plant over time</source>
+        <translation>Räume und Anlage im zeitlichen Verlauf zeigen</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The load-type button of an outer room with a hot load (sun, people): one letter.</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>The load-type button of an outer room with a cold load (a cold outer wall): one letter.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Low  Pressure System</source>
+        <extracomment>The window&apos;s first title: the two blanks are as designed; a translation needs only one.</extracomment>
+        <translation>Niederdrucksystem</translation>
+    </message>
+    <message>
+        <source>Error. Could not load arrows</source>
+        <translation>Fehler: Die Pfeile konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Low Pressure System</source>
+        <translation>Niederdrucksystem</translation>
+    </message>
+    <message>
+        <source>High Pressure System</source>
+        <translation>Hochdrucksystem</translation>
+    </message>
+    <message>
+        <source>&amp;Low Pressure System</source>
+        <translation>&amp;Niederdrucksystem</translation>
+    </message>
+    <message>
+        <source>VAV Box</source>
+        <translation>VVS-Box</translation>
     </message>
 </context>
 <context>

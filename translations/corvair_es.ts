@@ -190,6 +190,13 @@
     </message>
 </context>
 <context>
+    <name>SystemScene</name>
+    <message>
+        <source>The Database table containing the arrow path is empty.</source>
+        <translation>La tabla de la base de datos con las trayectorias de las flechas está vacía.</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationForm</name>
     <message>
         <source>&lt;&lt; &amp;Previous</source>
@@ -580,6 +587,154 @@ Algunas comprobaciones al azar deberían confirmarlo.</translation>
     <message>
         <source>Describes the current step of the Low Pressure Calibration procedure</source>
         <translation>Describe el paso actual del equilibrado del sistema de baja presión</translation>
+    </message>
+</context>
+<context>
+    <name>TLowPresFrm</name>
+    <message>
+        <source>Set required room temperature</source>
+        <translation>Ajusta la consigna de temperatura de la sala</translation>
+    </message>
+    <message>
+        <source>Set the initial room temperature</source>
+        <translation>Ajusta la temperatura inicial de la sala</translation>
+    </message>
+    <message>
+        <source>Set Load in room</source>
+        <translation>Ajusta la carga de la sala</translation>
+    </message>
+    <message>
+        <source>Toggle Load Type</source>
+        <translation>Cambia entre carga de calor y carga de frío</translation>
+    </message>
+    <message>
+        <source>Supply Temperature</source>
+        <translation>Temperatura de impulsión</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>Velocidad del ventilador</translation>
+    </message>
+    <message>
+        <source>( RPM )</source>
+        <extracomment>The fan speed&apos;s unit under its caption: revolutions per minute.</extracomment>
+        <translation>( rpm )</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <translation>Consumo de energía</translation>
+    </message>
+    <message>
+        <source>Fan Pressure</source>
+        <translation>Presión del ventilador</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;Imperial</source>
+        <translation>&amp;Imperial</translation>
+    </message>
+    <message>
+        <source>&amp;Metric</source>
+        <translation>&amp;Métrico</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Velocidad de animación</translation>
+    </message>
+    <message>
+        <source>Temperature Setpoint</source>
+        <translation>Consigna de temperatura</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <extracomment>Row caption below the scene, first line of &quot;Room Temperature&quot;: the two lines read as one caption, split where the language splits it.</extracomment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <extracomment>Row caption below the scene, second line of &quot;Room Temperature&quot;.</extracomment>
+        <translation>de la sala</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>A room&apos;s heat load (the row of load readouts).</extracomment>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Control Disc</source>
+        <extracomment>First line of the row caption &quot;Control Disc Opening&quot;; the high-pressure system writes &quot;VAV Box&quot; there.</extracomment>
+        <translation>Disco de regulación</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <extracomment>Second line of the row caption &quot;Control Disc Opening&quot; or &quot;VAV Box Opening&quot;.</extracomment>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>&amp;Startup Sequence</source>
+        <translation>&amp;Secuencia de arranque</translation>
+    </message>
+    <message>
+        <source>Start the Central Plant Heating</source>
+        <translation>Inicia la calefacción de la planta central</translation>
+    </message>
+    <message>
+        <source>&amp;High Pressure System</source>
+        <translation>Sistema de &amp;alta presión</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Equilibrado</translation>
+    </message>
+    <message>
+        <source>Low Pressure Calibration procedure</source>
+        <translation>Procedimiento de equilibrado del sistema de baja presión</translation>
+    </message>
+    <message>
+        <source>&amp;Trends</source>
+        <translation>&amp;Tendencias</translation>
+    </message>
+    <message>
+        <source>Show the rooms and the plant over time</source>
+        <translation>Muestra la evolución de las salas y de la planta</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The load-type button of an outer room with a hot load (sun, people): one letter.</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>The load-type button of an outer room with a cold load (a cold outer wall): one letter.</extracomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Low  Pressure System</source>
+        <extracomment>The window&apos;s first title: the two blanks are as designed; a translation needs only one.</extracomment>
+        <translation>Sistema de baja presión</translation>
+    </message>
+    <message>
+        <source>Error. Could not load arrows</source>
+        <translation>Error: no se pudieron cargar las flechas.</translation>
+    </message>
+    <message>
+        <source>Low Pressure System</source>
+        <translation>Sistema de baja presión</translation>
+    </message>
+    <message>
+        <source>High Pressure System</source>
+        <translation>Sistema de alta presión</translation>
+    </message>
+    <message>
+        <source>&amp;Low Pressure System</source>
+        <translation>Sistema de &amp;baja presión</translation>
+    </message>
+    <message>
+        <source>VAV Box</source>
+        <translation>Caja VAV</translation>
     </message>
 </context>
 <context>

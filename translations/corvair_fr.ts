@@ -190,6 +190,13 @@
     </message>
 </context>
 <context>
+    <name>SystemScene</name>
+    <message>
+        <source>The Database table containing the arrow path is empty.</source>
+        <translation>La table de la base de données contenant les trajectoires des flèches est vide.</translation>
+    </message>
+</context>
+<context>
     <name>TCalibrationForm</name>
     <message>
         <source>&lt;&lt; &amp;Previous</source>
@@ -580,6 +587,154 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     <message>
         <source>Describes the current step of the Low Pressure Calibration procedure</source>
         <translation>Décrit l’étape en cours de l’équilibrage du système basse pression</translation>
+    </message>
+</context>
+<context>
+    <name>TLowPresFrm</name>
+    <message>
+        <source>Set required room temperature</source>
+        <translation>Régler la consigne de température du local</translation>
+    </message>
+    <message>
+        <source>Set the initial room temperature</source>
+        <translation>Régler la température initiale du local</translation>
+    </message>
+    <message>
+        <source>Set Load in room</source>
+        <translation>Régler la charge du local</translation>
+    </message>
+    <message>
+        <source>Toggle Load Type</source>
+        <translation>Basculer entre charge chaude et charge froide</translation>
+    </message>
+    <message>
+        <source>Supply Temperature</source>
+        <translation>Température de soufflage</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>Vitesse du ventilateur</translation>
+    </message>
+    <message>
+        <source>( RPM )</source>
+        <extracomment>The fan speed&apos;s unit under its caption: revolutions per minute.</extracomment>
+        <translation>( tr/min )</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <translation>Puissance absorbée</translation>
+    </message>
+    <message>
+        <source>Fan Pressure</source>
+        <translation>Pression du ventilateur</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>&amp;Imperial</source>
+        <translation>&amp;Impérial</translation>
+    </message>
+    <message>
+        <source>&amp;Metric</source>
+        <translation>&amp;Métrique</translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <translation>Vitesse d’animation</translation>
+    </message>
+    <message>
+        <source>Temperature Setpoint</source>
+        <translation>Consigne de température</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <extracomment>Row caption below the scene, first line of &quot;Room Temperature&quot;: the two lines read as one caption, split where the language splits it.</extracomment>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <extracomment>Row caption below the scene, second line of &quot;Room Temperature&quot;.</extracomment>
+        <translation>du local</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>A room&apos;s heat load (the row of load readouts).</extracomment>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Control Disc</source>
+        <extracomment>First line of the row caption &quot;Control Disc Opening&quot;; the high-pressure system writes &quot;VAV Box&quot; there.</extracomment>
+        <translation>Disque de régulation</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <extracomment>Second line of the row caption &quot;Control Disc Opening&quot; or &quot;VAV Box Opening&quot;.</extracomment>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>&amp;Startup Sequence</source>
+        <translation>&amp;Séquence de démarrage</translation>
+    </message>
+    <message>
+        <source>Start the Central Plant Heating</source>
+        <translation>Démarrer le chauffage de la centrale</translation>
+    </message>
+    <message>
+        <source>&amp;High Pressure System</source>
+        <translation>Système &amp;haute pression</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>É&amp;quilibrage</translation>
+    </message>
+    <message>
+        <source>Low Pressure Calibration procedure</source>
+        <translation>Procédure d’équilibrage du système basse pression</translation>
+    </message>
+    <message>
+        <source>&amp;Trends</source>
+        <translation>&amp;Tendances</translation>
+    </message>
+    <message>
+        <source>Show the rooms and the plant over time</source>
+        <translation>Afficher l’évolution des locaux et de la centrale</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The load-type button of an outer room with a hot load (sun, people): one letter.</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>The load-type button of an outer room with a cold load (a cold outer wall): one letter.</extracomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Low  Pressure System</source>
+        <extracomment>The window&apos;s first title: the two blanks are as designed; a translation needs only one.</extracomment>
+        <translation>Système basse pression</translation>
+    </message>
+    <message>
+        <source>Error. Could not load arrows</source>
+        <translation>Erreur&#xa0;: impossible de charger les flèches.</translation>
+    </message>
+    <message>
+        <source>Low Pressure System</source>
+        <translation>Système basse pression</translation>
+    </message>
+    <message>
+        <source>High Pressure System</source>
+        <translation>Système haute pression</translation>
+    </message>
+    <message>
+        <source>&amp;Low Pressure System</source>
+        <translation>Système &amp;basse pression</translation>
+    </message>
+    <message>
+        <source>VAV Box</source>
+        <translation>Boîte VAV</translation>
     </message>
 </context>
 <context>

@@ -364,8 +364,9 @@ private slots:
         TLowCaliFrm low(ScaleFactorForScreen(), FImages.get());
         THighCaliFrm high(ScaleFactorForScreen(), FImages.get());
         TVSDFrm closeUp;
+        const auto main = fixture::MakeMainWindow(fixture::MainWindowSetup(), 800, 600, 96, true);
         for (QWidget* window : {static_cast<QWidget*>(&low), static_cast<QWidget*>(&high),
-                                static_cast<QWidget*>(&closeUp)}) {
+                                static_cast<QWidget*>(&closeUp), static_cast<QWidget*>(main.get())}) {
             window->show();
             QVERIFY2(Overflows(window).isEmpty(), qPrintable(Overflows(window).join(QStringLiteral("; "))));
             const int designed = window->font().pixelSize();
@@ -375,6 +376,68 @@ private slots:
                     && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w)))
                     QVERIFY2(w->font().pixelSize() == designed, qPrintable(w->objectName()));
             }
+        }
+    }
+
+    // The main window in both systems: captions, hints, the load-type letters,
+    // the title and the close-up's room name in the language, every caption
+    // within its control.
+    void mainWindowSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lowTitle");
+        QTest::addColumn<QString>("highTitle");
+        QTest::addColumn<QStringList>("toggle");   // the system button, low then high
+        QTest::addColumn<QStringList>("discRow");  // the disc row's caption, low then high
+        QTest::addColumn<QStringList>("loadType"); // hot, cold
+        QTest::addColumn<QString>("setpointHint");
+        QTest::addColumn<QString>("room");         // the centre-left room in the close-up
+        QTest::newRow("de") << "de_DE" << "Niederdrucksystem v1.01a" << "Hochdrucksystem v1.01a"
+                            << QStringList{"&Hochdrucksystem", "&Niederdrucksystem"}
+                            << QStringList{"Regelscheibe", "VVS-Box"} << QStringList{"W", "K"}
+                            << "Sollwert der Raumtemperatur einstellen" << "Mitte: links";
+        QTest::newRow("es") << "es_ES" << "Sistema de baja presión v1.01a" << "Sistema de alta presión v1.01a"
+                            << QStringList{"Sistema de &alta presión", "Sistema de &baja presión"}
+                            << QStringList{"Disco de regulación", "Caja VAV"} << QStringList{"C", "F"}
+                            << "Ajusta la consigna de temperatura de la sala" << "Centro: izquierda";
+        QTest::newRow("fr") << "fr_FR" << "Système basse pression v1.01a" << "Système haute pression v1.01a"
+                            << QStringList{"Système &haute pression", "Système &basse pression"}
+                            << QStringList{"Disque de régulation", "Boîte VAV"} << QStringList{"C", "F"}
+                            << "Régler la consigne de température du local"
+                            << QStringLiteral("Centre\u00a0: gauche");
+    }
+
+    void mainWindowSpeaksTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, lowTitle);
+        QFETCH(QString, highTitle);
+        QFETCH(QStringList, toggle);
+        QFETCH(QStringList, discRow);
+        QFETCH(QStringList, loadType);
+        QFETCH(QString, setpointHint);
+        QFETCH(QString, room);
+        InstallTranslations(QLocale(locale));
+        TVSDFrm closeUp;
+        QStringList messages;
+        const auto f = fixture::MakeMainWindow(fixture::MainWindowSetup(), 1024, 768, 96, true, &messages);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QStringLiteral("; "))));
+        QPushButton* system = fixture::Button(*f, "BtnToggleSystems");
+        QPushButton* loadTypeButton = fixture::Button(*f, "BtnHotColdLeft");
+        QCOMPARE(fixture::UpDown(*f, "UpDownTempSetpoint1")->toolTip(), setpointHint);
+        QCOMPARE(loadTypeButton->text(), loadType[0]);
+        loadTypeButton->click();
+        QCOMPARE(loadTypeButton->text(), loadType[1]);
+        f->MainImageMouseDown(nullptr, f->RoomClickRegions()[1]);
+        QCOMPARE(closeUp.lblCaption->text(), room);
+        system->click();
+        system->click();
+        for (int high = 0; high < 2; ++high) {
+            QCOMPARE(f->windowTitle(), high ? highTitle : lowTitle);
+            QCOMPARE(system->text(), toggle[high]);
+            QCOMPARE(fixture::Label(*f, "LblDiscOpening")->text(), discRow[high]);
+            QVERIFY2(Overflows(f.get()).isEmpty(), qPrintable(Overflows(f.get()).join(QStringLiteral("; "))));
+            system->click();
         }
     }
 
