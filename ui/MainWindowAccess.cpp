@@ -22,11 +22,6 @@
 
 namespace {
 
-// The rooms as the windows name them.
-constexpr std::array<const char*, Scene::RoomCount> RoomNames = {
-    QT_TRANSLATE_NOOP("TMainWindowAccess", "Left Room"), QT_TRANSLATE_NOOP("TMainWindowAccess", "Centre: Left"),
-    QT_TRANSLATE_NOOP("TMainWindowAccess", "Centre: Right"), QT_TRANSLATE_NOOP("TMainWindowAccess", "Right Room")};
-
 // Written only when it differs: each write is an event for assistive technology.
 void SetName(QWidget* w, const QString& name)
 {
@@ -65,7 +60,7 @@ TMainWindowAccess::TMainWindowAccess(TLowPresFrm* window)
 
 QString TMainWindowAccess::RoomName(int index) const
 {
-    return tr(RoomNames[size_t(index)]);
+    return RoomCaption(index);
 }
 
 QString TMainWindowAccess::RoomText(int index) const

@@ -9,6 +9,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/PictureParts.h"
+#include "ui/RoomData.h"
 #include "ui/TrendsWindow.h"
 #include "ui/UnitHighCali.h"
 #include "ui/UnitLowCali.h"
@@ -416,7 +417,7 @@ void TestAccessibility::closeUpFromTheKeyboard()
     }
     QVERIFY(closeUp.isVisible());
     QCOMPARE(main->SelectedRoom(), room);
-    QCOMPARE(closeUp.lblCaption->text(), QLatin1String(Scene::Rooms[size_t(room)].caption));
+    QCOMPARE(closeUp.lblCaption->text(), RoomCaption(room));
     // The close-up has the keys: Space ticks Manual Mode, Tab reaches Close, Space presses it.
     QVERIFY(QTest::qWaitForWindowActive(&closeUp));
     QCOMPARE(QApplication::focusWidget(), closeUp.CheckManual);
