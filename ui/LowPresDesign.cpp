@@ -14,6 +14,7 @@
 #include "design/Colours.h"
 #include "design/WindowFont.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,19 @@ constexpr TControlDesign Design[] = {
     {"BtnLowCali", K::Button, nullptr, 641, 480, 88, 25, "&Calibration", "Low Pressure Calibration procedure"},
     // In the free space between the logo and the start-up button.
     {"BtnTrends", K::Button, nullptr, 227, 480, 72, 25, "&Trends", "Show the rooms and the plant over time"},
+    // The time controls, in the free strip over the scene between the intake
+    // and the plant readouts. No accelerators: the window's letters are taken.
+    {"BtnPause", K::Button, "MainImage", 156, 8, 76, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Pause"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Pause the simulation")},
+    {"BtnStep", K::Button, "MainImage", 236, 8, 60, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Step"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Run one control tick (while paused)")},
+    {"BtnResetAll", K::Button, "MainImage", 300, 8, 92, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Reset All"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Every input, both systems and the Trends history back to a fresh start")},
+    {"LblTicks", K::SceneLabel, "MainImage", 396, 12, 40, 17, QT_TRANSLATE_NOOP("TLowPresFrm", "Ticks"), nullptr},
+    {"EditTicks", K::Readout, "MainImage", 440, 8, 64, 24, "0",
+     QT_TRANSLATE_NOOP("TLowPresFrm",
+                       "Control ticks since the start; one tick is half a second of the building's time")},
+    {"LblPaused", K::PausedSign, "MainImage", 510, 8, 84, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Paused"), nullptr},
 };
 
 QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, const TDesignScale& scale)
@@ -203,6 +217,19 @@ QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, con
         b->setFont(scale.font(QLatin1String(WindowFont::LoadTypeFamily), WindowFont::LoadTypePixelSize, true));
         SetTextColour(b, QPalette::ButtonText, QColor::fromRgba(Colours::HotLoad));
         return b;
+    }
+    case K::PausedSign: {
+        // Hidden until the simulation is paused; then it stands out from the page.
+        QLabel* l = label(Qt::AlignCenter);
+        l->setFont(scale.windowFont(true));
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::Box);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgba(Colours::PausedSign));
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(Colours::PausedText));
+        l->setPalette(palette);
+        l->hide();
+        return l;
     }
     case K::Logo: {
         auto* l = new QLabel(parent);
