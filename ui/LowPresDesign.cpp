@@ -31,6 +31,8 @@ constexpr const char* SetpointHint = "Set required room temperature";
 constexpr const char* TemperatureHint = "Set the initial room temperature";
 constexpr const char* LoadHint = "Set Load in room";
 constexpr const char* LoadTypeHint = "Toggle Load Type";
+constexpr const char* TicksHint =
+    QT_TRANSLATE_NOOP("TLowPresFrm", "Control ticks since the start; one tick is half a second of the building's time");
 
 // In the order the window creates them, which is also the keyboard's order.
 constexpr TControlDesign Design[] = {
@@ -116,11 +118,10 @@ constexpr TControlDesign Design[] = {
      QT_TRANSLATE_NOOP("TLowPresFrm", "Run one control tick (while paused)")},
     {"BtnResetAll", K::Button, "MainImage", 300, 8, 92, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Reset All"),
      QT_TRANSLATE_NOOP("TLowPresFrm", "Every input, both systems and the Trends history back to a fresh start")},
-    {"LblTicks", K::SceneLabel, "MainImage", 396, 12, 40, 17, QT_TRANSLATE_NOOP("TLowPresFrm", "Ticks"), nullptr},
-    {"EditTicks", K::Readout, "MainImage", 440, 8, 64, 24, "0",
-     QT_TRANSLATE_NOOP("TLowPresFrm",
-                       "Control ticks since the start; one tick is half a second of the building's time")},
-    {"LblPaused", K::PausedSign, "MainImage", 510, 8, 84, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Paused"), nullptr},
+    {"LblTicks", K::SceneLabel, "MainImage", 396, 12, 40, 17, QT_TRANSLATE_NOOP("TLowPresFrm", "Ticks"), TicksHint},
+    {"EditTicks", K::Readout, "MainImage", 440, 8, 64, 24, "0", TicksHint},
+    {"LblPaused", K::PausedSign, "MainImage", 510, 8, 84, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Paused"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "The simulation stands still: Resume lets it run, Step runs one tick")},
 };
 
 QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, const TDesignScale& scale)

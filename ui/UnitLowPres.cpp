@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,7 +42,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include <algorithm>

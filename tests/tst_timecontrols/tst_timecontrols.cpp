@@ -204,8 +204,7 @@ private slots:
             QCOMPARE(w->parentWidget(), scene);
             QCOMPARE(w->geometry(), s.rect(p.l, p.t, p.w, p.h));
             QVERIFY2(!w->accessibleName().isEmpty(), p.name);
-            if (QByteArray(p.name).startsWith("Btn") || QByteArray(p.name) == "EditTicks")
-                QVERIFY2(!w->toolTip().isEmpty(), p.name);
+            QVERIFY2(!w->toolTip().isEmpty(), p.name);
             QCOMPARE(w->font().pixelSize(), s.px(13));
             for (QWidget* other : scene->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (other->isHidden() || IsTimeControl(other->objectName()))
