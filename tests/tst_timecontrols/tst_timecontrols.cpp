@@ -14,6 +14,7 @@
 #include "tests/common/MainWindowFixture.h"
 
 #include "model/SimulationSession.h"
+#include "platform/i18n/Translations.h"
 #include "model/UnitModel.h"
 #include "platform/vcl/DesignScale.h"
 #include "platform/vcl/Messages.h"
@@ -473,10 +474,21 @@ private slots:
         QCOMPARE(Action(*f, "ActionToggleSystems")->text(), QStringLiteral("&Low Pressure System"));
     }
 
-    // Alt and a letter reach one control or menu each; no two commands
-    // share a key, and no command takes an Alt key.
+    void keysDoNotClash_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_GB", "de_DE", "es_ES", "fr_FR"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    // Alt and a letter reach one control or menu each, in every language;
+    // no two commands share a key, and no command takes an Alt key.
     void keysDoNotClash()
     {
+        QFETCH(QString, locale);
+        InstallTranslations(QLocale(locale));
+        // English again for the next test, however this one ends.
+        const std::unique_ptr<void, void (*)(void*)> english(this, [](void*) { RemoveTranslations(); });
         auto f = Shown();
         std::map<QChar, QString> letters;
         auto mnemonic = [&](const QString& owner, const QString& text) {
@@ -492,7 +504,8 @@ private slots:
         for (QAbstractButton* b : f->ClientArea()->findChildren<QAbstractButton*>())
             mnemonic(b->objectName(), b->text());
         // The system switch names the other system after a switch.
-        mnemonic(QStringLiteral("BtnToggleSystems, switched"), QStringLiteral("&Low Pressure System"));
+        Button(*f, "BtnToggleSystems")->click();
+        mnemonic(QStringLiteral("BtnToggleSystems, switched"), Button(*f, "BtnToggleSystems")->text());
         for (QAction* menu : f->MenuBar()->actions())
             mnemonic(menu->menu()->objectName(), menu->text());
 
