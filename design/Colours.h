@@ -28,6 +28,9 @@ constexpr Rgb Action = 0xFFFF0000;
 constexpr Rgb SceneText = 0xFFFFFFFF;
 // The frame round the part of a picture the keyboard is on.
 constexpr Rgb KeyboardFocus = 0xFF0A4FD6;
+// The sign that says the simulation is paused, and its text.
+constexpr Rgb PausedSign = Palette::Highlighted;
+constexpr Rgb PausedText = Palette::Text;
 // Where the scene shows no picture.
 constexpr Rgb ScenePage = Palette::Page;
 

@@ -172,10 +172,13 @@ void TMainWindowAccess::Refresh()
 
 void TMainWindowAccess::OrderKeys()
 {
-    // Room by room, its inputs from the top: the setpoint's arrows, the
-    // temperature's, the load's and the load type. The readouts stay out of
-    // the order; the arrows say their box's value.
+    // The time controls over the scene first; then room by room, its inputs
+    // from the top: the setpoint's arrows, the temperature's, the load's and
+    // the load type. The readouts stay out of the order; the arrows say their
+    // box's value.
     QList<QWidget*> order;
+    for (const char* name : {"BtnPause", "BtnStep", "BtnResetAll"})
+        order << FWindow->findChild<QWidget*>(QLatin1String(name));
     for (const TRoomData& d : FWindow->RoomData()) {
         order << d.UpDownTempSetpoint << d.SpinBtnTemp << d.SpinBtnLoad;
         if (d.BtnHotCold)

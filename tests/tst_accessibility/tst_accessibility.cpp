@@ -27,6 +27,7 @@
 #include "design/Colours.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -434,12 +435,14 @@ void TestAccessibility::roomInputsInTabOrder()
 {
     auto main = MakeMainWindow(MainWindowSetup(), 1024, 768, 96, true);
     ShowActive(main.get());
-    const char* order[] = {"UpDownTempSetpoint1", "SpinBtnTempLeft", "SpinBtnLeft", "BtnHotColdLeft",
+    // Step is off while the simulation runs.
+    const char* order[] = {"BtnPause", "BtnResetAll",
+                           "UpDownTempSetpoint1", "SpinBtnTempLeft", "SpinBtnLeft", "BtnHotColdLeft",
                            "UpDownTempSetpoint2", "SpinBtnTempMid1", "SpinBtnMid1",
                            "UpDownTempSetpoint3", "SpinBtnTempMid2", "SpinBtnMid2",
                            "UpDownTempSetpoint4", "SpinBtnTempRight", "SpinBtnRight", "BtnHotColdRight",
                            "BtnTrends", "ButSpeedStart", "BtnToggleSystems", "BtnLowCali", "RadioImperial",
-                           "TrackBarAniSpd", "UpDownTempSetpoint1"};
+                           "TrackBarAniSpd", "BtnPause"};
     main->findChild<QWidget*>(QLatin1String(order[0]))->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -627,11 +630,16 @@ void TestAccessibility::everyShortcutIsInTheHelp()
     QStringList missing;
     for (QWidget* w : std::initializer_list<QWidget*>{main.get(), main->TrendsWindow(), &closeUp,
                                                       walkthroughs.low.get(), walkthroughs.high.get()})
-        for (QShortcut* shortcut : w->findChildren<QShortcut*>()) {
-            const QString keys = shortcut->key().toString(QKeySequence::PortableText);
-            if (!topic.contains(keys))
-                missing << keys;
-        }
+    {
+        QList<QKeySequence> keys;
+        for (QShortcut* shortcut : w->findChildren<QShortcut*>())
+            keys << shortcut->key();
+        for (QAction* action : w->findChildren<QAction*>())
+            keys << action->shortcuts();
+        for (const QKeySequence& key : std::as_const(keys))
+            if (!topic.contains(key.toString(QKeySequence::PortableText)))
+                missing << key.toString(QKeySequence::PortableText);
+    }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }
 
