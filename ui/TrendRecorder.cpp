@@ -38,6 +38,14 @@ void TTrendRecorder::Record(double seconds, const TSimulationSession& session)
     emit Recorded();
 }
 
+void TTrendRecorder::Clear()
+{
+    FSamples.clear();
+    FHead = 0;
+    FTotalTicks = 0;
+    FClock.restart();
+}
+
 int TTrendRecorder::FirstAtOrAfter(double seconds) const
 {
     int lo = 0;

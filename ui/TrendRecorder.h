@@ -42,6 +42,9 @@ public:
     // last one, so the history stays in time order.
     void Record(double seconds, const TSimulationSession& session);
 
+    // Forgets the history: the next sample is tick 1 again, at time 0.
+    void Clear();
+
     int Capacity() const { return FCapacity; }
     int Count() const { return int(FSamples.size()); }
     bool IsEmpty() const { return FSamples.empty(); }

@@ -3,6 +3,7 @@
 
 #include "ui/FormEvents.h"
 #include "ui/HelpViewer.h"
+#include "ui/LessonPlayer.h"
 #include "ui/LowPresDesign.h"
 #include "ui/ScaledStyle.h"
 #include "ui/SpinButton.h"
@@ -142,6 +143,7 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     FHighPressure = false;
 
     ConnectControls();
+    FLessonPlayer = std::make_unique<TLessonPlayer>(*this);
     ControlLoopTimer->start();
 
     if (!LowPresFrm)
@@ -162,6 +164,7 @@ TLowPresFrm::~TLowPresFrm()
     FRoomLayers.clear();
     FAirFlowLayers.clear();
     FRoomData.clear();
+    FLessonPlayer.reset(); // before the session it listens to
     FSession.reset();
     // The layers go with MainImage's layer collection.
 }
@@ -402,12 +405,15 @@ TAirFlowLayer* TLowPresFrm::FlowLayer(int index) const
 
 void TLowPresFrm::ControlLoopTimerTimer()
 {
+    if (FPaused || !FLessonPlayer->BeforeTick())
+        return;
     FSession->Tick();
     const TModel& m = SelectedModel();
     for (int i = 0; i < Scene::RoomCount && i < int(FRoomData.size()); ++i)
         ShowRoomState(i, m);
     ShowPlantState(m);
     FTrendRecorder.Record(*FSession);
+    FLessonPlayer->AfterTick();
 }
 
 // The readouts are rewritten only where they change: most ticks change
@@ -534,6 +540,18 @@ void TLowPresFrm::StepInitialTemperature(TRoomLayer* room, QLineEdit* edit, int 
     if (!(t > -20.0f && t < 50.0f))
         return;
     room->SetTemperature(float(double(t) + delta));
+    edit->setText(Units::TemperatureText(room->Temperature(), FMetric));
+    MainImage->update();
+    SendRoomTemperature(Tag(edit), room->Temperature());
+}
+
+void TLowPresFrm::SetInitialTemperature(int index, double celsius)
+{
+    if (index < 0 || index >= int(FRoomLayers.size()))
+        return;
+    TRoomLayer* room = FRoomLayers[size_t(index)];
+    QLineEdit* edit = FRoomData[size_t(index)].EditTemp;
+    room->SetTemperature(float(celsius));
     edit->setText(Units::TemperatureText(room->Temperature(), FMetric));
     MainImage->update();
     SendRoomTemperature(Tag(edit), room->Temperature());
@@ -714,16 +732,16 @@ void TLowPresFrm::ButSpeedStartClick()
         return;
     Busy = true;
     // The button mirrors the low-pressure model's plant state.
-    if (LowPresModel().SupplyTemperature == 15.0f) {
-        FSession->SetSupplyTemperature(26);
-        ButSpeedStart->setChecked(true);
-    } else {
-        FSession->SetSupplyTemperature(15);
-        ButSpeedStart->setChecked(false);
-    }
+    SetStartupSupply(LowPresModel().SupplyTemperature == 15.0f ? 26 : 15);
+    Busy = false;
+}
+
+void TLowPresFrm::SetStartupSupply(int celsius)
+{
+    FSession->SetSupplyTemperature(celsius);
+    ButSpeedStart->setChecked(celsius == 26);
     SetTextColour(ButSpeedStart, QPalette::ButtonText,
                   Colour(ButSpeedStart->isChecked() ? Colours::WarmUpSupply : Colours::NormalSupply));
-    Busy = false;
 }
 
 void TLowPresFrm::RadioImperialClick()
@@ -806,4 +824,33 @@ void TLowPresFrm::BtnTrendsClick()
         FTrendsWindow->PlaceOver(this);
     }
     ShowAndActivate(FTrendsWindow);
+}
+
+// ---------------------------------------------------------------------------
+// Lessons and time
+
+bool TLowPresFrm::OpenLesson(const QString& path)
+{
+    return FLessonPlayer->Open(path);
+}
+
+void TLowPresFrm::SetPaused(bool paused)
+{
+    FPaused = paused;
+}
+
+void TLowPresFrm::ResetAll()
+{
+    for (int i = 0; i < int(FRoomLayers.size()); ++i) {
+        if (FRoomLayers[size_t(i)]->ColdMode())
+            ToggleLoadType(i);
+        ChangeLoad(i, -4);
+    }
+    UpdateSunSide();
+    if (ButSpeedStart->isChecked())
+        SetStartupSupply(15);
+    TrackBarAniSpd->setValue(TSimulationSession::DefaultSpeed);
+    FSession->Reset();
+    SetStartValues();
+    FTrendRecorder.Clear();
 }

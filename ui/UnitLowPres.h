@@ -38,6 +38,7 @@ class TEasyTable;
 class THighPressureModel;
 class TImage32;
 class TKeyPreview;
+class TLessonPlayer;
 class TModel;
 class TPositionedLayer;
 class TRoom;
@@ -125,6 +126,11 @@ public:
     void StepInitialTemperature(TRoomLayer* room, QLineEdit* edit, int delta);
     void SendRoomTemperature(int index, float celsius);
     void SetpointClick(QLineEdit* edit, TUpDown* upDown);
+    // A room's initial temperature set at once, as its spin buttons set it
+    // one degree at a time.
+    void SetInitialTemperature(int index, double celsius);
+    // What the start-up button sends: 26 starts the warm-up, 15 ends it.
+    void SetStartupSupply(int celsius);
     void SetStartValues();
 
     void LoadArrowPaths();
@@ -179,6 +185,17 @@ public:
     void RadioMetricClick();
     void BtnLowCaliClick();
     void BtnTrendsClick();
+
+    // ---- lessons (ui/LessonPlayer) ----------------------------------------------------
+    TLessonPlayer& LessonPlayer() const { return *FLessonPlayer; }
+    // Plays a lesson file; refused with a message when the window cannot play it.
+    bool OpenLesson(const QString& path);
+
+    // ---- time ---------------------------------------------------------------------------
+    bool Paused() const { return FPaused; }
+    void SetPaused(bool paused);
+    // Every input, both systems and the Trends history back to a fresh start.
+    void ResetAll();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -245,6 +262,8 @@ private:
     TCalibrationLink FHighCali;
     std::unique_ptr<TKeyPreview> FKeyPreview;
     std::unique_ptr<TActivationWatch> FActivationWatch;
+    bool FPaused = false;
+    std::unique_ptr<TLessonPlayer> FLessonPlayer;
 };
 
 // The one main window, once created.

@@ -50,7 +50,9 @@ outside=$(echo "$paths" | grep -v -e '^\./$' -e '^\./usr/' || true)
 for p in ./usr/bin/corvair ./usr/bin/corvair-sim ./usr/lib/corvair/corvair \
          ./usr/lib/corvair/DataBase/BitmapTable.bdf ./usr/lib/corvair/DataBase/ArrowTable_800x600.bdf \
          ./usr/lib/corvair/Help/Corv_Air.html \
-         ./usr/share/applications/corvair.desktop \
+         ./usr/share/applications/corvair.desktop ./usr/share/applications/corvair-lesson.desktop \
+         ./usr/share/mime/packages/io.github.corvane_air.calorift.xml \
+         ./usr/lib/corvair/Lessons/01-morning-startup.cvlesson \
          ./usr/share/metainfo/io.github.corvane_air.calorift.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/corvair.svg \
          ./usr/share/icons/hicolor/48x48/apps/corvair.png \
