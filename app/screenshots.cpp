@@ -8,6 +8,8 @@
 // to the pixel (2 for a screen scaled to 200 %), as main-WIDTHxHEIGHT.png
 // (or main-WIDTHxHEIGHT-RATIOx.png).
 #include "app/ProgramSetup.h"
+#include "ui/LessonPlayer.h"
+#include "ui/OpenLessonDialog.h"
 #include "ui/SpinButton.h"
 #include "ui/UnitLowPres.h"
 #include "ui/UnitZoomDif.h"
@@ -229,6 +231,18 @@ int main(int argc, char* argv[])
                 f->ControlLoopTimerTimer();
             animate(*f, 11);
             ok &= save(*f, out, QStringLiteral("main-startup.png"));
+        }
+
+        // A lesson with its caption, stopped at its pause as the class sees it.
+        for (const auto& size : {QSize(800, 600), QSize(1024, 768)}) {
+            auto f = shownWindow(size.width(), size.height());
+            if (!f->OpenLesson(QDir(DefaultLessonDirectory()).filePath(QStringLiteral("04-shared-vav-box.cvlesson"))))
+                return 1;
+            for (int tick = 0; tick < 120 && !f->Paused(); ++tick)
+                f->ControlLoopTimerTimer();
+            hold(*f);
+            animate(*f, 17);
+            ok &= save(*f, out, QStringLiteral("lesson-%1x%2.png").arg(size.width()).arg(size.height()));
         }
     } catch (const TTableError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

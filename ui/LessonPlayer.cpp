@@ -9,6 +9,8 @@
 #include "platform/vcl/Messages.h"
 #include "scene/UnitRoomLayer.h"
 
+#include "design/SceneGeometry.h"
+
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
@@ -34,8 +36,11 @@ namespace {
 constexpr qint64 MaxLessonBytes = 1024 * 1024;
 
 // Where the caption strip lies, in design pixels over the scene: across the
-// floor of the four rooms, like subtitles under a picture.
-constexpr int StripLeft = 107, StripTop = 352, StripWidth = 647, StripHeight = 58;
+// floor of the four rooms, like subtitles under a picture, leaving the loads'
+// pictures and the air above it in view.
+constexpr int StripLeft = Scene::Rooms[0].x, StripTop = 334;
+constexpr int StripWidth = Scene::Rooms[Scene::RoomCount - 1].x + Scene::RoomWidth - StripLeft;
+constexpr int StripHeight = Scene::Height - StripTop;
 
 QString Located(const QString& path, int line, const std::string& what)
 {
@@ -63,13 +68,15 @@ TLessonPlayer::TLessonPlayer(TLowPresFrm& window)
     FCaptionLabel->setObjectName(QStringLiteral("LessonCaption"));
     FCaptionLabel->setWordWrap(true);
     FCaptionLabel->setTextFormat(Qt::PlainText);
-    FCaptionLabel->setFont(s.windowFont());
+    QFont captionFont = s.windowFont();
+    captionFont.setPixelSize(std::max(1, s.px(12)));
+    FCaptionLabel->setFont(captionFont);
     FCaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FProgressLabel = new QLabel(strip);
     FProgressLabel->setObjectName(QStringLiteral("LessonProgress"));
     FProgressLabel->setTextFormat(Qt::PlainText);
     QFont small = s.windowFont();
-    small.setPixelSize(std::max(1, s.px(11)));
+    small.setPixelSize(std::max(1, s.px(10)));
     FProgressLabel->setFont(small);
     FProgressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStopButton = new QPushButton(tr("Stop Lesson"), strip);
@@ -79,11 +86,11 @@ TLessonPlayer::TLessonPlayer(TLowPresFrm& window)
     connect(FStopButton, &QPushButton::clicked, this, &TLessonPlayer::Stop);
 
     auto* side = new QVBoxLayout;
-    side->setSpacing(s.px(2));
+    side->setSpacing(s.px(1));
     side->addWidget(FProgressLabel);
     side->addWidget(FStopButton, 0, Qt::AlignRight);
     auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(s.px(8), s.px(3), s.px(6), s.px(3));
+    row->setContentsMargins(s.px(8), s.px(2), s.px(4), s.px(2));
     row->setSpacing(s.px(8));
     row->addWidget(FCaptionLabel, 1);
     row->addLayout(side);
@@ -331,20 +338,14 @@ void TLessonPlayer::ShowState()
                                   "Stop Lesson saves it."));
         FProgressLabel->setText(tr("Recording, tick %1").arg(FWindow.Session().TickCount()));
     } else if (FPlaying) {
-        QString caption = FCaption;
-        if (FFinished)
-            caption = tr("%1\n(End of the lesson.)").arg(caption).trimmed();
-        else if (FWindow.Paused())
-            caption = tr("%1\n(Paused: press Resume to go on.)").arg(caption).trimmed();
-        FCaptionLabel->setText(caption);
-        FProgressLabel->setText(tr("%1\ntick %2 of %3")
-                                    .arg(QString::fromStdString(FLesson.Title).isEmpty()
-                                             ? QFileInfo(FFile).completeBaseName()
-                                             : QString::fromStdString(FLesson.Title))
-                                    .arg(FWindow.Session().TickCount())
-                                    .arg(FLesson.LastTick()));
+        FCaptionLabel->setText(FCaption);
+        const auto tick = FWindow.Session().TickCount();
+        FProgressLabel->setText(FFinished           ? tr("end, tick %1").arg(tick)
+                                : FWindow.Paused() ? tr("paused, tick %1 of %2").arg(tick).arg(FLesson.LastTick())
+                                                   : tr("tick %1 of %2").arg(tick).arg(FLesson.LastTick()));
+        FProgressLabel->setToolTip(FLesson.Title.empty() ? QFileInfo(FFile).completeBaseName()
+                                                         : QString::fromStdString(FLesson.Title));
     }
-    FProgressLabel->setToolTip(FProgressLabel->text());
     if (auto* stop = FWindow.findChild<QAction*>(QStringLiteral("ActionStopLesson")))
         stop->setEnabled(shown);
     if (FStrip->isVisible() != shown) {
