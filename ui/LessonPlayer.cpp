@@ -44,14 +44,14 @@ constexpr int StripHeight = Scene::Height - StripTop;
 
 QString Located(const QString& path, int line, const std::string& what)
 {
-    return QStringLiteral("%1:%2: %3").arg(QDir::toNativeSeparators(path)).arg(line).arg(QString::fromStdString(what));
+    return QStringLiteral("%1:%2: %3")
+        .arg(QDir::toNativeSeparators(path), QString::number(line), QString::fromStdString(what));
 }
 
 } // namespace
 
 TLessonPlayer::TLessonPlayer(TLowPresFrm& window)
-    : QObject(&window)
-    , FWindow(window)
+    : FWindow(window)
 {
     // The strip lies over the scene, hidden until a lesson or a recording runs.
     auto* strip = new QWidget(window.findChild<QWidget*>(QStringLiteral("MainImage")));
@@ -114,6 +114,7 @@ TLessonPlayer::TLessonPlayer(TLowPresFrm& window)
     FWindow.Session().SetInputObserver([this](const TSessionInput& input) {
         if (!FRecording)
             return;
+        RestartRecordingAfterReset();
         RecordDisplayChanges();
         TLessonStep step;
         step.Tick = int(FWindow.Session().TickCount()) + 1;
@@ -161,8 +162,12 @@ bool TLessonPlayer::Open(const QString& path)
         ShowMessage(tr("This lesson cannot be played; nothing was changed.\n\n%1").arg(error));
         return false;
     }
-    if (FRecording)
-        EndRecording();
+    // A recording running is offered for saving first.
+    if (FRecording) {
+        Stop();
+        if (FRecording)
+            return false;
+    }
     FLesson = std::move(lesson);
     FFile = path;
     FNext = 0;
@@ -217,8 +222,10 @@ void TLessonPlayer::RecordLessonClick()
 
 bool TLessonPlayer::BeforeTick()
 {
-    if (FRecording)
+    if (FRecording) {
+        RestartRecordingAfterReset();
         RecordDisplayChanges();
+    }
     if (!FPlaying || FFinished)
         return true;
     const int tick = int(FWindow.Session().TickCount()) + 1;
@@ -370,6 +377,16 @@ void TLessonPlayer::StartRecording()
     RecordDisplayChanges();
     FWindow.SetPaused(false);
     ShowState();
+}
+
+// Reset All while recording starts the recording again from that fresh start.
+void TLessonPlayer::RestartRecordingAfterReset()
+{
+    if (FRecorded.empty() || FRecorded.back().Tick <= int(FWindow.Session().TickCount()) + 1)
+        return;
+    FRecorded.clear();
+    FRecordedHigh = !FWindow.HighPressure();
+    FRecordedMetric = !FWindow.Metric();
 }
 
 void TLessonPlayer::RecordDisplayChanges()

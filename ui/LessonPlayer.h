@@ -72,6 +72,7 @@ private:
     void ApplyInput(const TSessionInput& input);
     void SetCaption(const QString& text);
     void ShowState();
+    void RestartRecordingAfterReset();
     void RecordDisplayChanges();
     void Keep(TLessonStep step);
     void EndRecording();

@@ -279,6 +279,10 @@ void TestLessons::recordingReplaysToTheSameReadouts()
         for (int i = 0; i < n; ++i)
             f->ControlLoopTimerTimer();
     };
+    // Reset All during a recording starts it again from that fresh start.
+    Spin(*f, "SpinBtnMid2")->UpButton()->click();
+    ticks(4);
+    f->ResetAll();
     ticks(2);
     Spin(*f, "SpinBtnLeft")->UpButton()->click();
     Spin(*f, "SpinBtnLeft")->UpButton()->click();
