@@ -8,6 +8,7 @@
 #include "ui/UnitLowPres.h"
 #include "ui/UnitZoomDif.h"
 
+#include "platform/i18n/Translations.h"
 #include "platform/table/EasyTable.h"
 #include "platform/vcl/Messages.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     if (const int status = HandleCommandLine(argc, argv, lessonFile); status >= 0)
         return status;
     QApplication app(argc, argv);
+    // The windows speak the user's language when there is a translation.
+    InstallTranslations();
     ArmQuitAfterShow();
     const QString title = QStringLiteral("Corvane-Air Calorift");
     QApplication::setApplicationName(title);
@@ -54,7 +57,8 @@ int main(int argc, char* argv[])
         ShowMessage(e.message());
         return 1;
     } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("The program could not start: %1").arg(QString::fromLocal8Bit(e.what())));
+        ShowMessage(QCoreApplication::translate("main", "The program could not start: %1")
+                        .arg(QString::fromLocal8Bit(e.what())));
         return 1;
     }
 

@@ -7,15 +7,22 @@
 // loads in its rooms on a screen of that many device pixels, RATIO of them
 // to the pixel (2 for a screen scaled to 200 %), as main-WIDTHxHEIGHT.png
 // (or main-WIDTHxHEIGHT-RATIOx.png).
+//
+// In another language (LANG=de_DE.UTF-8 ...) it draws the windows in that
+// language at 1024 x 768 instead, the walkthroughs and the close-up too, into
+// files named *.de.png.
 #include "app/ProgramSetup.h"
 #include "ui/LessonPlayer.h"
 #include "ui/OpenLessonDialog.h"
 #include "ui/SpinButton.h"
+#include "ui/UnitHighCali.h"
+#include "ui/UnitLowCali.h"
 #include "ui/UnitLowPres.h"
 #include "ui/UnitZoomDif.h"
 
 #include "assets/GR32_Extra.h"
 #include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
 #include "platform/table/EasyTable.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Screen.h"
@@ -74,18 +81,24 @@ void animate(TLowPresFrm& f, int arrowSteps)
     }
 }
 
-bool save(TLowPresFrm& f, const QString& dir, const QString& name)
+bool saveWidget(QWidget& w, const QString& dir, const QString& name)
 {
-    QApplication::processEvents();
-    hold(f);
-    control<TImage32>(f, "MainImage")->ComposeNow();
-    const QString path = QDir(dir).filePath(name);
-    if (!f.grab().save(path)) {
+    // In the UI language's name: main-1024x768.de.png.
+    const QString path = QDir(dir).filePath(LocalizedName(name, UiLanguage()));
+    if (!w.grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool save(TLowPresFrm& f, const QString& dir, const QString& name)
+{
+    QApplication::processEvents();
+    hold(f);
+    control<TImage32>(f, "MainImage")->ComposeNow();
+    return saveWidget(f, dir, name);
 }
 
 void press(QAbstractButton* b, int times = 1)
@@ -110,6 +123,51 @@ void runAhead(TLowPresFrm& f)
     for (int tick = 0; tick < 360; ++tick)
         f.ControlLoopTimerTimer();
     animate(f, 23);
+}
+
+// The windows in the UI language, with their longest texts on show: the
+// main window fresh and under load in both systems, both walkthroughs at a
+// step with a long description, and the close-up in heat mode.
+bool saveTranslated(const QString& out)
+{
+    bool ok = true;
+    auto f = shownWindow(1024, 768);
+    f->ControlLoopTimerTimer();
+    animate(*f, 7);
+    ok &= save(*f, out, QStringLiteral("main-1024x768.png"));
+
+    press(control(*f, "RadioMetric"));
+    loadRooms(*f);
+    runAhead(*f);
+    ok &= save(*f, out, QStringLiteral("main-lowpressure-metric.png"));
+    press(control(*f, "BtnToggleSystems"));
+    animate(*f, 23);
+    ok &= save(*f, out, QStringLiteral("main-highpressure-metric.png"));
+    press(control(*f, "BtnToggleSystems"));
+
+    TLowCaliFrm low(f->ScaleFactor(), f->EasyImages());
+    THighCaliFrm high(f->ScaleFactor(), f->EasyImages());
+    for (TCalibrationForm* w : {static_cast<TCalibrationForm*>(&low), static_cast<TCalibrationForm*>(&high)}) {
+        w->SetPressureLabels(true);
+        w->FanTimerTimer();
+    }
+    press(low.BtnNext1, 4);
+    for (TCalibrationForm* w : {static_cast<TCalibrationForm*>(&low), static_cast<TCalibrationForm*>(&high)}) {
+        w->show();
+        w->MainImage->ComposeAll();
+    }
+    ok &= saveWidget(low, out, QStringLiteral("calibration-low.png"));
+    ok &= saveWidget(high, out, QStringLiteral("calibration-high.png"));
+
+    // The centre-left room's diffuser, clicked, in heat mode by hand.
+    f->MainImageMouseDown(nullptr, f->RoomClickRegions()[1]);
+    if (VSDFrm) {
+        VSDFrm->CheckManual->setChecked(true);
+        VSDFrm->CheckHeatMode->setChecked(true);
+        QApplication::processEvents();
+        ok &= saveWidget(*VSDFrm, out, QStringLiteral("closeup-heat.png"));
+    }
+    return ok;
 }
 
 struct Screen {
@@ -165,6 +223,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane-Air Calorift"));
+    InstallTranslations();
     if (argc != 2 && !oneScreen) {
         std::fprintf(stderr, "usage: corvair-screenshots [--screen WIDTHxHEIGHT[@RATIO]] OUTDIR\n");
         return 2;
@@ -179,6 +238,8 @@ int main(int argc, char* argv[])
         TScreen::SetMetrics(800, 600, 96);
         TVSDFrm closeUp;
         closeUp.close();
+        if (!UiLanguage().isEmpty() && !oneScreen)
+            return saveTranslated(out) ? 0 : 1;
 
         if (oneScreen) {
             auto f = shownWindow(screen.width / screen.ratio, screen.height / screen.ratio, screen.ratio);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/GR32_Extra.h"
 
+#include "platform/i18n/Translations.h"
 #include "platform/table/EasyTable.h"
 #include "platform/vcl/Messages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -202,6 +204,12 @@ QImage decodeImage(const QByteArray& data, const char* format)
     return image;
 }
 
+//: A picture or its alpha mask is missing or empty.
+QString EmptyBmpMessage()
+{
+    return QCoreApplication::translate("GR32_Extra", "Empty BMP");
+}
+
 void makeOpaque(TBitmap32& bitmap)
 {
     const int w = bitmap.Width();
@@ -287,8 +295,7 @@ QSize declaredSize(const QByteArray& data, const QString& typeText)
 std::unique_ptr<TBitmap32> decodeCurrentRecord(TEasyTable* table, const QString& name)
 {
     if (table->Eof()) {
-        ShowMessage(QStringLiteral("Bitmap ") + name + QStringLiteral(" not in ")
-                    + table->TableName());
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 not in %2").arg(name, table->TableName()));
         return nullptr;
     }
     const std::unique_ptr<QIODevice> stream = table->CreateBlobStream(1);
@@ -308,7 +315,7 @@ void selectRecord(TEasyTable* table, const QString& name)
 // Runs read on table positioned by name, and leaves the table as found: open
 // or closed, its filter as it was. Faults of the table itself pass through.
 template <typename Read>
-std::unique_ptr<TBitmap32> withRecord(TEasyTable* table, const QString& name, Read read)
+auto withRecord(TEasyTable* table, const QString& name, Read read)
 {
     // On a closed table the filter is set first, so opening runs one query.
     TTableOpenScope scope(table, false);
@@ -361,11 +368,11 @@ std::unique_ptr<TBitmap32> DecodeImageBlob(const QByteArray& data, const QString
     DecodeFault fault = DecodeFault::None;
     auto result = decodeBlob(data, typeText, false, fault);
     if (fault == DecodeFault::UnknownType)
-        ShowMessage(QStringLiteral("Bitmap ") + name + QStringLiteral(" has unknown image type ")
-                    + typeText + QStringLiteral(" in ") + tableName);
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 has unknown image type %2 in %3")
+                        .arg(name, typeText, tableName));
     else if (fault == DecodeFault::Undecodable)
-        ShowMessage(QStringLiteral("Bitmap ") + name + QStringLiteral(" in ") + tableName
-                    + QStringLiteral(" could not be decoded"));
+        ShowMessage(QCoreApplication::translate("GR32_Extra", "Bitmap %1 in %2 could not be decoded")
+                        .arg(name, tableName));
     return result;
 }
 
@@ -419,6 +426,19 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
     return withRecord(table, name, [&] { return decodeCurrentRecord(table, name); });
 }
 
+bool HasNamedBitmap(TEasyTable* table, const QString& name)
+{
+    if (!table)
+        return false;
+    return withRecord(table, name, [&] { return !table->Eof(); });
+}
+
+QString LocalizedBitmapName(TEasyTable* table, const QString& name)
+{
+    const QString localized = LocalizedName(name, UiLanguage());
+    return localized != name && HasNamedBitmap(table, localized) ? localized : name;
+}
+
 std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name, double deviceScale)
 {
     const int wanted = VariantResolutionFor(deviceScale);
@@ -446,7 +466,7 @@ std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& nam
 void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
 {
     if (!target) {
-        ShowMessage(QStringLiteral("Empty BMP"));
+        ShowMessage(EmptyBmpMessage());
         return;
     }
     if (target->Empty() || !mask || mask->Empty()) {
@@ -454,7 +474,7 @@ void ApplyAlphaMask(TBitmap32* target, const TBitmap32* mask)
         // written below.)
         makeOpaque(*target);
         target->Changed();
-        ShowMessage(QStringLiteral("Empty BMP"));
+        ShowMessage(EmptyBmpMessage());
         return;
     }
 

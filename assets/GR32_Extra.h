@@ -18,6 +18,15 @@ class TEasyTable;
 // Faults of the table itself (TTableError) pass through to the caller.
 std::unique_ptr<TBitmap32> LoadNamedBitmap(TEasyTable* table, const QString& name);
 
+// Whether the table holds a record called `name`; shows no message. The
+// table is left as found; faults of the table itself pass through.
+bool HasNamedBitmap(TEasyTable* table, const QString& name);
+
+// The picture of `name` drawn for the UI language ("Frame_0001.de") when the
+// table has one, else `name`: pictures with words in them exist per language
+// (their larger variants are "Frame_0001.de@2x" ...).
+QString LocalizedBitmapName(TEasyTable* table, const QString& name);
+
 // The decoding half of LoadNamedBitmap: one record's blob and the text of its
 // type field ("0" GIF, "1" BMP). Shows the loader's message and returns null
 // for an unknown type or data that does not decode.

@@ -10,6 +10,7 @@
 
 #include "design/SceneGeometry.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -54,7 +55,8 @@ void ReadArrowPaths(TEasyTable* paths, TLayerCollection* layers, float scale,
 {
     const TTableOpenScope open(paths);
     if (paths->Eof() && paths->Bof()) {
-        ShowMessage(QStringLiteral("The Database table containing the arrow path is empty."));
+        ShowMessage(QCoreApplication::translate("SystemScene",
+                                                "The Database table containing the arrow path is empty."));
         return;
     }
     for (TRoomLayer* room : rooms) {

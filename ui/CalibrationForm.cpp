@@ -5,6 +5,7 @@
 
 #include "assets/GR32_Extra.h"
 #include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
 #include "platform/table/EasyTable.h"
 #include "platform/vcl/DesignScale.h"
 #include "platform/vcl/Rounding.h"
@@ -15,6 +16,7 @@
 #include "design/Version.h"
 #include "platform/vcl/Forms.h"
 #include "ui/ScaledStyle.h"
+#include "ui/TextFit.h"
 #include "ui/WindowPictures.h"
 
 #include <QApplication>
@@ -107,14 +109,15 @@ void TCalibrationForm::CreateControls()
         b->setToolTip(hint);
         b->setAutoDefault(false);
         d.place(b, l, t, w, h);
+        // A longer translation in a smaller font, within the designed size.
+        FitCaption(b);
         return b;
     };
-    FBtnPrev = button(FDesign.PrevName, QStringLiteral("<< &Previous"),
-                      QStringLiteral("Go back to previous Step"), 9, 368, 80, 25);
+    FBtnPrev = button(FDesign.PrevName, tr("<< &Previous"), tr("Go back to previous Step"), 9, 368,
+                      80, 25);
     FBtnPrev->setEnabled(false);
     connect(FBtnPrev, &QPushButton::clicked, this, &TCalibrationForm::PrevClick);
-    FBtnNext = button(FDesign.NextName, QStringLiteral("&Next >>"),
-                      QStringLiteral("Skip to next Step"), 96, 368, 81, 25);
+    FBtnNext = button(FDesign.NextName, tr("&Next >>"), tr("Skip to next Step"), 96, 368, 81, 25);
     connect(FBtnNext, &QPushButton::clicked, this, &TCalibrationForm::NextClick);
     FBtnSwitch = button(FDesign.SwitchName, FDesign.SwitchCaption, FDesign.SwitchHint, 318, 368,
                         163, 25);
@@ -138,7 +141,7 @@ void TCalibrationForm::CreateControls()
     FLblAction->setPalette(red);
     FLblAction->setAutoFillBackground(!FDesign.ActionTransparent);
 
-    BtnClose = button(QStringLiteral("BtnClose"), QStringLiteral("&Close"), QString(), 406, 488,
+    BtnClose = button(QStringLiteral("BtnClose"), tr("&Close"), QString(), 406, 488,
                       75, 25);
     connect(BtnClose, &QPushButton::clicked, this, &TCalibrationForm::BtnCloseClick);
 
@@ -181,7 +184,8 @@ void TCalibrationForm::FormCreate()
 
 std::unique_ptr<TBitmap32> TCalibrationForm::LoadPicture(const QString& name) const
 {
-    return LoadNamedBitmap(FImages, name, DeviceScale(&MainImage->Layers(), FScale));
+    // Pictures with words are drawn in every language.
+    return LoadNamedBitmap(FImages, LocalizedBitmapName(FImages, name), DeviceScale(&MainImage->Layers(), FScale));
 }
 
 TBitmapLayerList* TCalibrationForm::AddBackground(const QString& picture, const QString& mask)
@@ -218,11 +222,10 @@ void TCalibrationForm::AddFan()
     AddTarget(FFan, QStringLiteral("Fan2"), QStringLiteral("Fan2_Alpha"), 336, 31);
 }
 
-void TCalibrationForm::AddStep(TBitmapLayerList* group, int x, int y, const char* action,
-                               const char* description)
+void TCalibrationForm::AddStep(TBitmapLayerList* group, int x, int y, const QString& action,
+                               const QString& description)
 {
-    FSteps.AddHotSpot(group, QString::fromUtf8(action), QString::fromUtf8(description),
-                      float(x) * FScale, float(y) * FScale);
+    FSteps.AddHotSpot(group, action, description, float(x) * FScale, float(y) * FScale);
 }
 
 // ---------------------------------------------------------------- labels

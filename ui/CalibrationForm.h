@@ -111,8 +111,8 @@ protected:
     void AddTarget(TBitmapLayerList* group, const QString& picture, const QString& mask, int x,
                    int y);
     void AddFan();
-    void AddStep(TBitmapLayerList* group, int x, int y, const char* action,
-                 const char* description);
+    void AddStep(TBitmapLayerList* group, int x, int y, const QString& action,
+                 const QString& description);
 
     // The handlers behind the per-window buttons.
     void NextClick();

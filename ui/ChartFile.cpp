@@ -3,6 +3,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -36,7 +37,7 @@ bool WritePdf(QCustomPlot& plot, QSaveFile& file, const QString& title, QString&
                                   QPageLayout::Millimeter));
     QCPPainter painter;
     if (!painter.begin(&pdf)) {
-        error = QStringLiteral("The PDF page could not be started.");
+        error = QCoreApplication::translate("ChartFile", "The PDF page could not be started.");
         return false;
     }
     painter.setMode(QCPPainter::pmVectorized);
@@ -65,10 +66,11 @@ bool SaveChart(QCustomPlot& plot, const QString& path, const QString& title, QSt
         return false;
     };
     if (path.isEmpty())
-        return fail(QStringLiteral("No file name was given."));
+        return fail(QCoreApplication::translate("ChartFile", "No file name was given."));
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
-        return fail(QStringLiteral("A chart is saved as a PNG picture or a PDF page: the name must end in .png or .pdf."));
+        return fail(QCoreApplication::translate(
+            "ChartFile", "A chart is saved as a PNG picture or a PDF page: the name must end in .png or .pdf."));
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/HelpViewer.h"
 
+#include "platform/i18n/Translations.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Screen.h"
@@ -54,7 +55,6 @@ THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(Title);
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -62,9 +62,10 @@ THelpViewer::THelpViewer(QWidget* parent)
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
 
-    BtnBack = new QPushButton(QStringLiteral("&Back"), this);
-    BtnForward = new QPushButton(QStringLiteral("&Forward"), this);
-    BtnClose = new QPushButton(QStringLiteral("&Close"), this);
+    BtnBack = new QPushButton(this);
+    BtnForward = new QPushButton(this);
+    BtnClose = new QPushButton(this);
+    RetranslateUi();
     BtnClose->setShortcut(QKeySequence(Qt::Key_Escape));
     BtnBack->setEnabled(false);
     BtnForward->setEnabled(false);
@@ -94,11 +95,27 @@ THelpViewer::THelpViewer(QWidget* parent)
     move(std::max(0, (TScreen::Width() - width()) / 2), std::max(0, (TScreen::Height() - height()) / 2));
 }
 
+void THelpViewer::RetranslateUi()
+{
+    setWindowTitle(tr(Title));
+    BtnBack->setText(tr("&Back"));
+    BtnForward->setText(tr("&Forward"));
+    BtnClose->setText(tr("&Close"));
+}
+
+void THelpViewer::changeEvent(QEvent* event)
+{
+    // The one help window outlives a change of the translation.
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
 bool THelpViewer::ShowTopic(const QString& helpFilePath, const QString& topic)
 {
-    const QFileInfo info(helpFilePath);
+    const QFileInfo info(LocalizedFilePath(helpFilePath));
     if (!info.isFile() || !info.isReadable()) {
-        ShowMessage(QStringLiteral("Help file not found: ") + helpFilePath);
+        ShowMessage(tr("Help file not found: %1").arg(helpFilePath));
         return false;
     }
 
@@ -111,7 +128,7 @@ bool THelpViewer::ShowTopic(const QString& helpFilePath, const QString& topic)
 
     if (FindHelpAnchor(Browser->document(), topic) < 0) {
         m_lastTopic.clear();
-        ShowMessage(QStringLiteral("Help topic not found: ") + topic);
+        ShowMessage(tr("Help topic not found: %1").arg(topic));
         return false;
     }
 
@@ -138,7 +155,7 @@ void ShowHelpFile(const QString& helpFilePath, const QString& topic)
 {
     if (!QFileInfo(helpFilePath).isFile()) {
         // No window for a help file that is not there.
-        ShowMessage(QStringLiteral("Help file not found: ") + helpFilePath);
+        ShowMessage(THelpViewer::tr("Help file not found: %1").arg(helpFilePath));
         return;
     }
     if (!g_viewer) {

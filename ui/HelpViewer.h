@@ -14,8 +14,9 @@ class QTextDocument;
 // "Help/Corv_Air.html" in the program's folder.
 QString DefaultHelpFilePath();
 
-// Opens the program's one help window (non-modal) on the help file, scrolled
-// to the topic's anchor. A missing file or an unknown topic is reported with
+// Opens the program's one help window (non-modal) on the help file in the UI
+// language (Corv_Air.de.html beside Corv_Air.html; the English file when there
+// is none), scrolled to the topic's anchor. A missing file or an unknown topic is reported with
 // ShowMessage; nothing here can bring the program down.
 void ShowHelpFile(const QString& helpFilePath, const QString& topic);
 
@@ -30,13 +31,15 @@ int FindHelpAnchor(const QTextDocument* document, const QString& name);
 class THelpViewer : public QWidget {
     Q_OBJECT
 public:
-    // The window system adds the program's name after it.
-    static inline const QString Title = QStringLiteral("Help");
+    // The English title; the window shows it translated. The window system
+    // adds the program's name after it.
+    static constexpr const char* Title = QT_TRANSLATE_NOOP("THelpViewer", "Help");
 
     explicit THelpViewer(QWidget* parent = nullptr);
 
-    // Shows the window at the topic; false (after the message) when the
-    // file or the topic is missing.
+    // Shows the window at the topic, in the UI language's variant of the
+    // file when there is one; false (after the message) when the file or the
+    // topic is missing.
     bool ShowTopic(const QString& helpFilePath, const QString& topic);
 
     // The topic the window was last opened at; empty when none was found.
@@ -47,7 +50,12 @@ public:
     QPushButton* BtnForward = nullptr;
     QPushButton* BtnClose = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     QString m_lastTopic;
 };
 

@@ -68,20 +68,16 @@ TLessonPlayer::TLessonPlayer(TLowPresFrm& window)
     FCaptionLabel->setObjectName(QStringLiteral("LessonCaption"));
     FCaptionLabel->setWordWrap(true);
     FCaptionLabel->setTextFormat(Qt::PlainText);
-    QFont captionFont = s.windowFont();
-    captionFont.setPixelSize(std::max(1, s.px(12)));
-    FCaptionLabel->setFont(captionFont);
+    FCaptionLabel->setFont(s.windowFont());
     FCaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FProgressLabel = new QLabel(strip);
     FProgressLabel->setObjectName(QStringLiteral("LessonProgress"));
     FProgressLabel->setTextFormat(Qt::PlainText);
-    QFont small = s.windowFont();
-    small.setPixelSize(std::max(1, s.px(10)));
-    FProgressLabel->setFont(small);
+    FProgressLabel->setFont(s.windowFont());
     FProgressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStopButton = new QPushButton(tr("Stop Lesson"), strip);
     FStopButton->setObjectName(QStringLiteral("BtnStopLesson"));
-    FStopButton->setFont(small);
+    FStopButton->setFont(s.windowFont());
     FStopButton->setFocusPolicy(Qt::NoFocus);
     connect(FStopButton, &QPushButton::clicked, this, &TLessonPlayer::Stop);
 

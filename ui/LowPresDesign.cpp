@@ -2,11 +2,13 @@
 #include "ui/LowPresDesign.h"
 
 #include "ui/SpinButton.h"
+#include "ui/TextFit.h"
 #include "ui/UpDown.h"
 #include "ui/WindowPictures.h"
 
 #include "model/SimulationSession.h"
 #include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/DesignScale.h"
 #include "platform/vcl/Screen.h"
@@ -14,6 +16,8 @@
 #include "design/Colours.h"
 #include "design/WindowFont.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,41 +26,55 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 
 using K = TControlKind;
 
-constexpr const char* SetpointHint = "Set required room temperature";
-constexpr const char* TemperatureHint = "Set the initial room temperature";
-constexpr const char* LoadHint = "Set Load in room";
-constexpr const char* LoadTypeHint = "Toggle Load Type";
+// Texts and hints are in English; the window shows them translated (context
+// TLowPresFrm). Numbers and unit names stay as they are.
+constexpr const char* SetpointHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Set required room temperature");
+constexpr const char* TemperatureHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Set the initial room temperature");
+constexpr const char* LoadHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Set Load in room");
+constexpr const char* LoadTypeHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Toggle Load Type");
 
 // In the order the window creates them, which is also the keyboard's order.
 constexpr TControlDesign Design[] = {
     {"MainImage", K::SceneImage, nullptr, 5, 4, 724, 380, nullptr, nullptr},
     // Plant readouts over the scene.
-    {"RichEdit1", K::SceneLabel, "MainImage", 192, 40, 126, 17, "Supply Temperature", nullptr},
+    {"RichEdit1", K::SceneLabel, "MainImage", 192, 40, 126, 17,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Supply Temperature"), nullptr},
     {"EditTempUnit", K::SceneLabel, "MainImage", 277, 56, 41, 17, "( °F )", nullptr},
     {"EditSupplyTemperature", K::Readout, "MainImage", 320, 40, 41, 24, "15", nullptr},
-    {"RichEdit3", K::SceneLabel, "MainImage", 248, 79, 70, 17, "Fan Speed", nullptr},
-    {"EditFanSpeedUnit", K::SceneLabel, "MainImage", 269, 95, 49, 17, "( RPM )", nullptr},
+    {"RichEdit3", K::SceneLabel, "MainImage", 248, 79, 70, 17,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Fan Speed"), nullptr},
+    //: The fan speed's unit under its caption: revolutions per minute.
+    {"EditFanSpeedUnit", K::SceneLabel, "MainImage", 269, 95, 49, 17,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "( RPM )"), nullptr},
     {"EditFanSpeed", K::Readout, "MainImage", 320, 80, 49, 24, "", nullptr},
     // Two lines in the design ("Energy " and "Consumption") in a box one line
     // high; shown as the one line they read as.
-    {"RichEdit2", K::SceneLabel, "MainImage", 376, 40, 126, 17, "Energy Consumption", nullptr},
+    {"RichEdit2", K::SceneLabel, "MainImage", 376, 40, 126, 17,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Energy Consumption"), nullptr},
     {"EditEnergyUnit", K::SceneLabel, "MainImage", 461, 56, 41, 17, "( Hp )", nullptr},
     {"EditEnergyConsumption", K::Readout, "MainImage", 505, 41, 56, 24, "200", nullptr},
-    {"RichEdit4", K::SceneLabel, "MainImage", 416, 79, 86, 17, "Fan Pressure", nullptr},
+    {"RichEdit4", K::SceneLabel, "MainImage", 416, 79, 86, 17,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Fan Pressure"), nullptr},
     {"EditPressureUnit", K::SceneLabel, "MainImage", 448, 95, 54, 17, "( ins.wg )", nullptr},
     {"EditDuctPressure", K::Readout, "MainImage", 505, 80, 56, 24, "", nullptr},
     // Units and the simulation speed.
-    {"GroupBox1", K::GroupBox, "MainImage", 601, 8, 113, 80, "Units", nullptr},
-    {"RadioImperial", K::SelectedRadio, "GroupBox1", 16, 24, 73, 17, "&Imperial", nullptr},
-    {"RadioMetric", K::Radio, "GroupBox1", 16, 48, 73, 17, "&Metric", nullptr},
-    {"Edit5", K::EditLabel, "MainImage", 606, 93, 104, 16, "Animation Speed", nullptr},
-    {"TrackBarAniSpd", K::TrackBar, "MainImage", 601, 110, 113, 32, nullptr, "Animation Speed"},
+    {"GroupBox1", K::GroupBox, "MainImage", 601, 8, 113, 80, QT_TRANSLATE_NOOP("TLowPresFrm", "Units"), nullptr},
+    {"RadioImperial", K::SelectedRadio, "GroupBox1", 16, 24, 73, 17,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "&Imperial"), nullptr},
+    {"RadioMetric", K::Radio, "GroupBox1", 16, 48, 73, 17, QT_TRANSLATE_NOOP("TLowPresFrm", "&Metric"), nullptr},
+    {"Edit5", K::EditLabel, "MainImage", 606, 93, 104, 16,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Animation Speed"), nullptr},
+    {"TrackBarAniSpd", K::TrackBar, "MainImage", 601, 110, 113, 32,
+     nullptr, QT_TRANSLATE_NOOP("TLowPresFrm", "Animation Speed")},
     // Setpoints over the scene.
-    {"Edit1", K::EditLabel, "MainImage", 32, 190, 137, 18, "Temperature Setpoint", nullptr},
+    {"Edit1", K::EditLabel, "MainImage", 32, 190, 137, 18,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Temperature Setpoint"), nullptr},
     {"EditTempSetpoint1", K::Readout, "MainImage", 207, 183, 40, 24, "22", SetpointHint},
     {"UpDownTempSetpoint1", K::UpDown, "MainImage", 247, 183, 19, 24, nullptr, SetpointHint},
     {"EditTempSetpoint2", K::Readout, "MainImage", 341, 183, 40, 24, "22", nullptr},
@@ -66,11 +84,19 @@ constexpr TControlDesign Design[] = {
     {"EditTempSetpoint4", K::Readout, "MainImage", 639, 183, 40, 24, "22", nullptr},
     {"UpDownTempSetpoint4", K::UpDown, "MainImage", 679, 183, 19, 24, nullptr, SetpointHint},
     // Row captions below the scene.
-    {"Label4", K::Label, nullptr, 16, 384, 37, 16, "Room", nullptr},
-    {"Label5", K::Label, nullptr, 16, 398, 78, 16, "Temperature", nullptr},
-    {"Label2", K::Label, nullptr, 16, 422, 31, 16, "Load", nullptr},
-    {"LblDiscOpening", K::Label, nullptr, 16, 448, 72, 16, "Control Disc", nullptr},
-    {"Label7", K::Label, nullptr, 16, 462, 51, 16, "Opening", nullptr},
+    //: Row caption below the scene, first line of "Room Temperature": the two
+    //: lines read as one caption, split where the language splits it.
+    {"Label4", K::Label, nullptr, 16, 384, 37, 16, QT_TRANSLATE_NOOP("TLowPresFrm", "Room"), nullptr},
+    //: Row caption below the scene, second line of "Room Temperature".
+    {"Label5", K::Label, nullptr, 16, 398, 78, 16, QT_TRANSLATE_NOOP("TLowPresFrm", "Temperature"), nullptr},
+    //: A room's heat load (the row of load readouts).
+    {"Label2", K::Label, nullptr, 16, 422, 31, 16, QT_TRANSLATE_NOOP("TLowPresFrm", "Load"), nullptr},
+    //: First line of the row caption "Control Disc Opening"; the high-pressure
+    //: system writes "VAV Box" there.
+    {"LblDiscOpening", K::Label, nullptr, 16, 448, 72, 16,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Control Disc"), nullptr},
+    //: Second line of the row caption "Control Disc Opening" or "VAV Box Opening".
+    {"Label7", K::Label, nullptr, 16, 462, 51, 16, QT_TRANSLATE_NOOP("TLowPresFrm", "Opening"), nullptr},
     // Each room's readouts below the scene.
     {"EditTemp1", K::Readout, nullptr, 137, 384, 40, 24, "22.5", nullptr},
     {"EditLoad1", K::Readout, nullptr, 137, 416, 40, 24, "0", nullptr},
@@ -97,21 +123,76 @@ constexpr TControlDesign Design[] = {
     {"SpinBtnMid1", K::SpinButton, nullptr, 346, 417, 20, 22, nullptr, LoadHint},
     {"SpinBtnMid2", K::SpinButton, nullptr, 506, 417, 20, 22, nullptr, LoadHint},
     {"SpinBtnRight", K::SpinButton, nullptr, 666, 417, 20, 22, nullptr, LoadHint},
-    {"BtnHotColdLeft", K::LoadType, nullptr, 105, 414, 28, 29, "H", LoadTypeHint},
-    {"BtnHotColdRight", K::LoadType, nullptr, 592, 414, 30, 29, "H", LoadTypeHint},
+    {"BtnHotColdLeft", K::LoadType, nullptr, 105, 414, 28, 29, HotLoadLetter, LoadTypeHint},
+    {"BtnHotColdRight", K::LoadType, nullptr, 592, 414, 30, 29, HotLoadLetter, LoadTypeHint},
     // The logo and the bottom row.
     {"Image1", K::Logo, nullptr, 13, 482, 208, 49, nullptr, nullptr},
-    {"ButSpeedStart", K::ToggleButton, nullptr, 305, 480, 144, 25, "&Startup Sequence",
-     "Start the Central Plant Heating"},
-    {"BtnToggleSystems", K::Button, nullptr, 464, 480, 161, 25, "&High Pressure System", nullptr},
-    {"BtnLowCali", K::Button, nullptr, 641, 480, 88, 25, "&Calibration", "Low Pressure Calibration procedure"},
+    {"ButSpeedStart", K::ToggleButton, nullptr, 305, 480, 144, 25,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "&Startup Sequence"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Start the Central Plant Heating")},
+    {"BtnToggleSystems", K::Button, nullptr, 464, 480, 161, 25,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "&High Pressure System"), nullptr},
+    {"BtnLowCali", K::Button, nullptr, 641, 480, 88, 25,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "&Calibration"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Low Pressure Calibration procedure")},
     // In the free space between the logo and the start-up button.
-    {"BtnTrends", K::Button, nullptr, 227, 480, 72, 25, "&Trends", "Show the rooms and the plant over time"},
+    {"BtnTrends", K::Button, nullptr, 227, 480, 72, 25,
+     QT_TRANSLATE_NOOP("TLowPresFrm", "&Trends"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Show the rooms and the plant over time")},
 };
+
+// The free page beside a caption, in design pixels of its parent. A
+// translation longer than the English text (which fits its control as
+// designed) may take it: the caption grows away from its aligned side.
+struct TCaptionRoom {
+    const char* Name;
+    int FreeLeft, FreeRight;
+};
+
+constexpr TCaptionRoom CaptionRooms[] = {
+    // Plant readouts: between the plant picture, or the readout to the left,
+    // and the caption's own readout.
+    {"RichEdit1", 130, 318},
+    {"RichEdit3", 130, 318},
+    {"EditFanSpeedUnit", 130, 318},
+    {"RichEdit2", 372, 502},
+    {"RichEdit4", 372, 502},
+    // Clear of the left room's diffuser neck.
+    {"Edit1", 8, 160},
+    // Under the units box, within the scene.
+    {"Edit5", 603, 721},
+    // Row captions: up to the first room's readouts; in the load row, up to
+    // the load-type button.
+    {"Label4", 16, 135},
+    {"Label5", 16, 135},
+    {"Label2", 16, 103},
+    {"LblDiscOpening", 16, 135},
+    {"Label7", 16, 135},
+};
+
+void Grow(QLabel* label, const TDesignScale& scale, const TCaptionRoom& room)
+{
+    const int need = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const QRect r = label->geometry();
+    if (need <= r.width())
+        return;
+    const int freeLeft = scale.px(room.FreeLeft);
+    const int freeRight = scale.px(room.FreeRight);
+    int left = r.left();
+    int right = r.left() + r.width();
+    if (label->alignment() & Qt::AlignRight) {
+        left = std::max(freeLeft, right - need);
+        right = std::min(freeRight, std::max(right, left + need));
+    } else {
+        right = std::min(freeRight, left + need);
+        left = std::max(freeLeft, std::min(left, right - need));
+    }
+    label->setGeometry(left, r.top(), right - left, r.height());
+}
 
 QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, const TDesignScale& scale)
 {
-    const QString text = d.Text ? QString::fromUtf8(d.Text) : QString();
+    const QString text = d.Text ? DesignText(d.Text) : QString();
     auto label = [&](Qt::Alignment alignment) {
         auto* l = new QLabel(text, parent);
         l->setAlignment(alignment);
@@ -216,6 +297,22 @@ QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, con
 
 } // namespace
 
+void FitDesignedCaptions(QWidget* form, const TDesignScale& scale)
+{
+    // English stays as designed, to the pixel.
+    if (UiLanguage().isEmpty())
+        return;
+    for (const TCaptionRoom& room : CaptionRooms)
+        if (auto* label = form->findChild<QLabel*>(QLatin1String(room.Name)))
+            Grow(label, scale, room);
+    FitTexts(form);
+}
+
+QString DesignText(const char* text)
+{
+    return QCoreApplication::translate("TLowPresFrm", text);
+}
+
 std::span<const TControlDesign> LowPresDesign()
 {
     return Design;
@@ -230,7 +327,7 @@ void CreateDesignedControls(QWidget* form, const TDesignScale& scale, std::span<
         QWidget* control = Create(d, parent, previous, scale);
         control->setObjectName(QLatin1String(d.Name));
         if (d.Hint)
-            control->setToolTip(QString::fromUtf8(d.Hint));
+            control->setToolTip(DesignText(d.Hint));
         scale.place(control, d.Left, d.Top, d.Width, d.Height);
         previous = control;
     }

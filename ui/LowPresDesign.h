@@ -5,6 +5,9 @@
 // table and finds them again by their names.
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 #include <span>
 
 class QWidget;
@@ -38,8 +41,23 @@ struct TControlDesign {
     const char* Hint;
 };
 
+// The letter of the load-type button of an outer room.
+//: The load-type button of an outer room with a hot load (sun, people): one letter.
+inline constexpr const char* HotLoadLetter = QT_TRANSLATE_NOOP("TLowPresFrm", "H");
+//: The load-type button of an outer room with a cold load (a cold outer wall): one letter.
+inline constexpr const char* ColdLoadLetter = QT_TRANSLATE_NOOP("TLowPresFrm", "C");
+
 // The main window's controls.
 std::span<const TControlDesign> LowPresDesign();
+
+// Makes room for translated captions longer than the English ones: a caption
+// grows over the free page beside it, then any caption still too long gets a
+// smaller font. Call once the controls have their final fonts. English
+// captions stay as designed.
+void FitDesignedCaptions(QWidget* form, const TDesignScale& scale);
+
+// A text or hint of the table as the window shows it, in the user's language.
+QString DesignText(const char* text);
 
 // Creates the controls of a design table as children of `form` (or of the
 // control the row names as parent, which must come earlier in the table),

@@ -6,8 +6,35 @@
 
 #include "design/SceneGeometry.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<const char*, Scene::RoomCount> RoomCaptions = {
+    QT_TRANSLATE_NOOP("Rooms", "Left Room"), QT_TRANSLATE_NOOP("Rooms", "Centre: Left"),
+    QT_TRANSLATE_NOOP("Rooms", "Centre: Right"), QT_TRANSLATE_NOOP("Rooms", "Right Room")};
+
+// The translated names are the design's.
+constexpr bool SameAsDesign()
+{
+    for (size_t i = 0; i < RoomCaptions.size(); ++i)
+        if (std::string_view(RoomCaptions[i]) != Scene::Rooms[i].caption)
+            return false;
+    return true;
+}
+static_assert(SameAsDesign());
+
+} // namespace
+
+QString RoomCaption(int index)
+{
+    return QCoreApplication::translate("Rooms", RoomCaptions[size_t(index)]);
+}
 
 TRoomData TRoomData::Find(const QWidget* window, int index)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
 
 class QLineEdit;
@@ -28,6 +29,10 @@ struct TRoomData {
     // tagged with the index.
     static TRoomData Find(const QWidget* window, int index);
 };
+
+// The room at an index as the windows name it ("Left Room", "Centre: Left"
+// ...), in the user's language.
+QString RoomCaption(int index);
 
 // Each room control carries its room index (0 left .. 3 right), which the
 // handlers use to address the room in both models.

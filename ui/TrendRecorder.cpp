@@ -82,7 +82,7 @@ bool TTrendRecorder::SaveCsv(const QString& path, QString* error) const
         return false;
     };
     if (path.isEmpty())
-        return fail(QStringLiteral("No file name was given."));
+        return fail(tr("No file name was given."));
 
     // Never falls back to writing the target in place, so a failure cannot
     // leave half a file.

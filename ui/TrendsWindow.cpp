@@ -5,6 +5,7 @@
 #include "ui/FormEvents.h"
 #include "ui/HeatingBand.h"
 #include "ui/HelpViewer.h"
+#include "ui/RoomData.h"
 #include "ui/TrendRecorder.h"
 #include "ui/Units.h"
 
@@ -507,7 +508,7 @@ TTrendsWindow::TTrendsWindow(const TTrendRecorder& recorder, TTrendsLink link, Q
     , FLink(std::move(link))
 {
     setObjectName(QStringLiteral("TrendsWindow"));
-    setWindowTitle(QStringLiteral("Trends"));
+    setWindowTitle(tr("Trends"));
     // Nothing but the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     CreateControls();
@@ -531,7 +532,7 @@ void TTrendsWindow::CreateRoomsPlot()
     // The system shown and the rooms' colours.
     Legend = AddHeader(Plot, SystemTitle, QString());
 
-    AddTitle(Plot, layout, 1, 0, QStringLiteral("Room Temperatures  (dashed: setpoint)"));
+    AddTitle(Plot, layout, 1, 0, tr("Room Temperatures  (dashed: setpoint)"));
     TemperatureRect = AddRect(Plot, layout, 2, 0);
     LaneRect = AddRect(Plot, layout, 3, 0);
     layout->setRowStretchFactor(3, 0.001);
@@ -542,12 +543,12 @@ void TTrendsWindow::CreateRoomsPlot()
     plant->setRowSpacing(0);
     plant->setColumnSpacing(12);
     layout->addElement(6, 0, plant);
-    AddTitle(Plot, plant, 0, 0, QStringLiteral("Fan Speed"));
-    AddTitle(Plot, plant, 0, 1, QStringLiteral("Fan Pressure"));
+    AddTitle(Plot, plant, 0, 0, tr("Fan Speed"));
+    AddTitle(Plot, plant, 0, 1, tr("Fan Pressure"));
     FanRect = AddRect(Plot, plant, 1, 0);
     PressureRect = AddRect(Plot, plant, 1, 1);
-    AddTitle(Plot, plant, 2, 0, QStringLiteral("Energy Consumption"));
-    AddTitle(Plot, plant, 2, 1, QStringLiteral("Supply Temperature"));
+    AddTitle(Plot, plant, 2, 0, tr("Energy Consumption"));
+    AddTitle(Plot, plant, 2, 1, tr("Supply Temperature"));
     EnergyRect = AddRect(Plot, plant, 3, 0);
     SupplyRect = AddRect(Plot, plant, 3, 1);
     layout->setRowStretchFactor(2, 5);
@@ -577,7 +578,8 @@ void TTrendsWindow::CreateRoomsPlot()
     QCPAxis* laneAxis = LaneRect->axis(QCPAxis::atLeft);
     laneAxis->setRange(0, 4);
     laneAxis->setTicks(false);
-    laneAxis->setLabel(QStringLiteral("Heat on"));
+    //: The strip that shows when each room heats.
+    laneAxis->setLabel(tr("Heat on"));
     LaneRect->axis(QCPAxis::atBottom)->setTickLength(0, 0);
     TemperatureRect->axis(QCPAxis::atBottom)->setTickLength(0, 0);
 
@@ -590,7 +592,7 @@ void TTrendsWindow::CreateRoomsPlot()
     for (QCPAxis* axis : {DiscRect->axis(QCPAxis::atBottom), EnergyRect->axis(QCPAxis::atBottom),
                           SupplyRect->axis(QCPAxis::atBottom)})
         axis->setTickLabels(true);
-    DiscRect->axis(QCPAxis::atBottom)->setLabel(QStringLiteral("Seconds since start"));
+    DiscRect->axis(QCPAxis::atBottom)->setLabel(tr("Seconds since start"));
 
     TemperatureAxis = TemperatureRect->axis(QCPAxis::atLeft);
     DiscAxis = DiscRect->axis(QCPAxis::atLeft);
@@ -599,33 +601,34 @@ void TTrendsWindow::CreateRoomsPlot()
     EnergyAxis = EnergyRect->axis(QCPAxis::atLeft);
     SupplyAxis = SupplyRect->axis(QCPAxis::atLeft);
     DiscAxis->setLabel(QStringLiteral("%"));
-    FanAxis->setLabel(QStringLiteral("RPM"));
+    //: Unit of the fan speed: revolutions per minute.
+    FanAxis->setLabel(tr("RPM"));
 
     // Setpoints under the temperatures, so the solid lines lie on top.
     for (size_t i = 0; i < 4; ++i) {
         const QColor c = TrendColours::Room[i];
         // One pixel: a wider dashed pen costs more to draw than all the
         // solid lines together.
-        SetpointSeries[i] = AddGraph(TemperatureRect, RoomNames[i] + QStringLiteral(" setpoint"), LinePen(c, 1.0, Qt::DashLine));
+        SetpointSeries[i] = AddGraph(TemperatureRect, tr("%1 setpoint").arg(RoomCaption(int(i))), LinePen(c, 1.0, Qt::DashLine));
     }
     for (size_t i = 0; i < 4; ++i) {
         const QColor c = TrendColours::Room[i];
-        TemperatureSeries[i] = AddGraph(TemperatureRect, RoomNames[i], LinePen(c, 2.0));
+        TemperatureSeries[i] = AddGraph(TemperatureRect, RoomCaption(int(i)), LinePen(c, 2.0));
         TemperatureSeries[i]->addToLegend(Legend);
-        DiscSeries[i] = AddGraph(DiscRect, RoomNames[i], LinePen(c, 2.0));
+        DiscSeries[i] = AddGraph(DiscRect, RoomCaption(int(i)), LinePen(c, 2.0));
 
         HeatingBands[i] = new THeatingBand(LaneRect->axis(QCPAxis::atBottom), laneAxis);
-        HeatingBands[i]->setName(RoomNames[i] + QStringLiteral(" heating"));
+        HeatingBands[i]->setName(tr("%1 heating").arg(RoomCaption(int(i))));
         QColor fill = c;
         fill.setAlpha(TrendColours::BandAlpha);
         HeatingBands[i]->setBrush(fill);
         const double lane = 3.0 - double(i);
         HeatingBands[i]->SetLane(lane + 0.12, lane + 0.88);
     }
-    FanSeries = AddGraph(FanRect, QStringLiteral("Fan Speed"), LinePen(TrendColours::Plant, 1.5));
-    PressureSeries = AddGraph(PressureRect, QStringLiteral("Fan Pressure"), LinePen(TrendColours::Plant, 1.5));
-    EnergySeries = AddGraph(EnergyRect, QStringLiteral("Energy Consumption"), LinePen(TrendColours::Plant, 1.5));
-    SupplySeries = AddGraph(SupplyRect, QStringLiteral("Supply Temperature"), LinePen(TrendColours::SupplyNormal, 1.5));
+    FanSeries = AddGraph(FanRect, tr("Fan Speed"), LinePen(TrendColours::Plant, 1.5));
+    PressureSeries = AddGraph(PressureRect, tr("Fan Pressure"), LinePen(TrendColours::Plant, 1.5));
+    EnergySeries = AddGraph(EnergyRect, tr("Energy Consumption"), LinePen(TrendColours::Plant, 1.5));
+    SupplySeries = AddGraph(SupplyRect, tr("Supply Temperature"), LinePen(TrendColours::SupplyNormal, 1.5));
     connect(Plot, &QCustomPlot::afterLayout, this, &TTrendsWindow::ColourSupplyLine);
 }
 
@@ -635,11 +638,11 @@ void TTrendsWindow::CreateComparePlot()
     QCPLayoutGrid* layout = ComparePlot->plotLayout();
 
     QCPTextElement* title = nullptr;
-    CompareLegend = AddHeader(ComparePlot, title, QStringLiteral("Both Systems on the Same Inputs"));
+    CompareLegend = AddHeader(ComparePlot, title, tr("Both Systems on the Same Inputs"));
 
-    AddTitle(ComparePlot, layout, 1, 0, QStringLiteral("Energy Consumption  (dashed: average over the span shown)"));
+    AddTitle(ComparePlot, layout, 1, 0, tr("Energy Consumption  (dashed: average over the span shown)"));
     CompareEnergyRect = AddRect(ComparePlot, layout, 2, 0);
-    AddTitle(ComparePlot, layout, 3, 0, QStringLiteral("Fan Pressure"));
+    AddTitle(ComparePlot, layout, 3, 0, tr("Fan Pressure"));
     ComparePressureRect = AddRect(ComparePlot, layout, 4, 0);
     CompareAverages = AddTitle(ComparePlot, layout, 5, 0, QString(), 12, false);
     CompareAverages->setMargins(QMargins(6, 8, 6, 2));
@@ -657,17 +660,17 @@ void TTrendsWindow::CreateComparePlot()
     CompareTimeAxes = {CompareEnergyRect->axis(QCPAxis::atBottom), ComparePressureRect->axis(QCPAxis::atBottom)};
     ShareTimeTicks({CompareTimeAxes.begin(), CompareTimeAxes.end()});
     CompareTimeAxes[1]->setTickLabels(true);
-    CompareTimeAxes[1]->setLabel(QStringLiteral("Seconds since start"));
+    CompareTimeAxes[1]->setLabel(tr("Seconds since start"));
     CompareEnergyAxis = CompareEnergyRect->axis(QCPAxis::atLeft);
     ComparePressureAxis = ComparePressureRect->axis(QCPAxis::atLeft);
 
     for (size_t s = 0; s < 2; ++s) {
         const QColor c = TrendColours::System[s];
-        CompareAverage[s] = AddGraph(CompareEnergyRect, SystemNames[s] + QStringLiteral(" average"),
+        CompareAverage[s] = AddGraph(CompareEnergyRect, tr("%1 average").arg(SystemName(s)),
                                      LinePen(c, 1.5, Qt::DashLine));
-        CompareEnergy[s] = AddGraph(CompareEnergyRect, SystemNames[s], LinePen(c, 2.0));
+        CompareEnergy[s] = AddGraph(CompareEnergyRect, SystemName(s), LinePen(c, 2.0));
         CompareEnergy[s]->addToLegend(CompareLegend);
-        ComparePressure[s] = AddGraph(ComparePressureRect, SystemNames[s], LinePen(c, 2.0));
+        ComparePressure[s] = AddGraph(ComparePressureRect, SystemName(s), LinePen(c, 2.0));
     }
 }
 
@@ -678,29 +681,29 @@ void TTrendsWindow::CreateControls()
     Views = new QTabWidget(this);
     Views->setObjectName(QStringLiteral("Views"));
     Views->setDocumentMode(true);
-    Views->addTab(Plot, QStringLiteral("R&ooms and Plant"));
-    Views->addTab(ComparePlot, QStringLiteral("&Compare Systems"));
-    Views->setTabToolTip(RoomsView, QStringLiteral("The rooms and the plant of the system the main window shows"));
-    Views->setTabToolTip(CompareView, QStringLiteral("Energy and fan pressure of both systems, and the saving"));
+    Views->addTab(Plot, tr("R&ooms and Plant"));
+    Views->addTab(ComparePlot, tr("&Compare Systems"));
+    Views->setTabToolTip(RoomsView, tr("The rooms and the plant of the system the main window shows"));
+    Views->setTabToolTip(CompareView, tr("Energy and fan pressure of both systems, and the saving"));
     connect(Views, &QTabWidget::currentChanged, this, &TTrendsWindow::ViewsChange);
 
     auto* bottom = new QHBoxLayout();
-    auto* spanLabel = new QLabel(QStringLiteral("Time &span:"), this);
+    auto* spanLabel = new QLabel(tr("Time &span:"), this);
     ComboSpan = new QComboBox(this);
     ComboSpan->setObjectName(QStringLiteral("ComboSpan"));
-    ComboSpan->addItems({QStringLiteral("2 minutes"), QStringLiteral("10 minutes"), QStringLiteral("60 minutes"),
-                         QStringLiteral("All")});
+    //: Time span choice: the whole recording.
+    ComboSpan->addItems({tr("2 minutes"), tr("10 minutes"), tr("60 minutes"), tr("All")});
     ComboSpan->setCurrentIndex(1);
     spanLabel->setBuddy(ComboSpan);
-    BtnPause = new QPushButton(QStringLiteral("&Pause"), this);
+    BtnPause = new QPushButton(tr("&Pause"), this);
     BtnPause->setObjectName(QStringLiteral("BtnPause"));
-    BtnPause->setToolTip(QStringLiteral("Hold the view; the recording goes on"));
-    BtnSaveChart = new QPushButton(QStringLiteral("Save C&hart…"), this);
+    BtnPause->setToolTip(tr("Hold the view; the recording goes on"));
+    BtnSaveChart = new QPushButton(tr("Save C&hart…"), this);
     BtnSaveChart->setObjectName(QStringLiteral("BtnSaveChart"));
-    BtnSaveChart->setToolTip(QStringLiteral("Save the view as a PNG picture or a PDF page for handouts"));
-    BtnExport = new QPushButton(QStringLiteral("&Export CSV…"), this);
+    BtnSaveChart->setToolTip(tr("Save the view as a PNG picture or a PDF page for handouts"));
+    BtnExport = new QPushButton(tr("&Export CSV…"), this);
     BtnExport->setObjectName(QStringLiteral("BtnExport"));
-    BtnExport->setToolTip(QStringLiteral("Save the history of both systems as corvair-sim writes it"));
+    BtnExport->setToolTip(tr("Save the history of both systems as corvair-sim writes it"));
     bottom->addWidget(spanLabel);
     bottom->addWidget(ComboSpan);
     bottom->addWidget(BtnPause);
@@ -721,10 +724,10 @@ void TTrendsWindow::CreateControls()
 
 void TTrendsWindow::UpdateTexts()
 {
-    SystemTitle->setText(SystemNames[FHighPressure ? 1 : 0]);
-    DiscTitle->setText(FHighPressure ? QStringLiteral("VAV Box Opening") : QStringLiteral("Control Disc Opening"));
+    SystemTitle->setText(SystemName(FHighPressure ? 1 : 0));
+    DiscTitle->setText(FHighPressure ? tr("VAV Box Opening") : tr("Control Disc Opening"));
     const QString degrees = Units::TemperatureName(FMetric);
-    TemperatureAxis->setLabel(QStringLiteral("Temperature (%1)").arg(degrees));
+    TemperatureAxis->setLabel(tr("Temperature (%1)").arg(degrees));
     SupplyAxis->setLabel(degrees);
     PressureAxis->setLabel(PressureUnit(FMetric));
     EnergyAxis->setLabel(EnergyUnit(FMetric));
@@ -964,33 +967,32 @@ void TTrendsWindow::RedrawCompare()
         return FormatFloat("%5.3f", ShownEnergy(c.Energy[s], metric)).trimmed() + QLatin1Char(' ') + unit;
     };
     if (c.Samples == 0) {
-        CompareAverages->setText(QStringLiteral("Average energy: nothing recorded in the span shown yet."));
+        CompareAverages->setText(tr("Average energy: nothing recorded in the span shown yet."));
         CompareSaving->setText(QString());
     } else {
-        CompareAverages->setText(QStringLiteral("Average energy from %1 s to %2 s:   %3 %4,   %5 %6")
+        CompareAverages->setText(tr("Average energy from %1 s to %2 s:   %3 %4,   %5 %6")
                                      .arg(std::floor(c.From))
                                      .arg(std::ceil(c.To))
-                                     .arg(SystemNames[0], energy(TTrendRecorder::Low), SystemNames[1],
+                                     .arg(SystemName(0), energy(TTrendRecorder::Low), SystemName(1),
                                           energy(TTrendRecorder::High)));
         if (!c.SavingPercent)
-            CompareSaving->setText(QStringLiteral("No saving to show: the high-pressure system used no energy."));
+            CompareSaving->setText(tr("No saving to show: the high-pressure system used no energy."));
         else if (*c.SavingPercent >= 0)
-            CompareSaving->setText(QStringLiteral("The low-pressure system saves %1 % of the energy.")
+            CompareSaving->setText(tr("The low-pressure system saves %1 % of the energy.")
                                        .arg(FormatFloat("%4.1f", *c.SavingPercent).trimmed()));
         else
-            CompareSaving->setText(QStringLiteral("The low-pressure system uses %1 % more energy.")
+            CompareSaving->setText(tr("The low-pressure system uses %1 % more energy.")
                                        .arg(FormatFloat("%4.1f", -*c.SavingPercent).trimmed()));
     }
     ComparePlot->replot(QCustomPlot::rpQueuedRefresh);
 }
 
-bool TTrendsWindow::ReportSaveFailure(const QString& what, const QString& path, const QString& error)
+bool TTrendsWindow::ReportSaveFailure(const QString& message, const QString& path, const QString& error)
 {
     QString reason = error.trimmed();
     if (!reason.endsWith(QLatin1Char('.')))
         reason += QLatin1Char('.');
-    ShowMessage(QStringLiteral("The %1 could not be saved to \"%2\": %3 No file was written.")
-                    .arg(what, QDir::toNativeSeparators(path), reason));
+    ShowMessage(message.arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -999,24 +1001,26 @@ bool TTrendsWindow::ExportTo(const QString& path)
     QString error;
     if (FRecorder.SaveCsv(path, &error))
         return true;
-    return ReportSaveFailure(QStringLiteral("trends"), path, error);
+    //: %1 is the file, %2 why it could not be written.
+    return ReportSaveFailure(tr("The trends could not be saved to \"%1\": %2 No file was written."), path, error);
 }
 
 bool TTrendsWindow::SaveChartTo(const QString& path)
 {
-    const QString title = View() == CompareView ? QStringLiteral("Trends: Compare Systems")
-                                                : QStringLiteral("Trends: %1").arg(SystemNames[FHighPressure ? 1 : 0]);
+    const QString title = View() == CompareView ? tr("Trends: Compare Systems")
+                                                : tr("Trends: %1").arg(SystemName(FHighPressure ? 1 : 0));
     QString error;
     if (SaveChart(*CurrentPlot(), path, title, &error))
         return true;
-    return ReportSaveFailure(QStringLiteral("chart"), path, error);
+    //: %1 is the file, %2 why it could not be written.
+    return ReportSaveFailure(tr("The chart could not be saved to \"%1\": %2 No file was written."), path, error);
 }
 
 void TTrendsWindow::ExportClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Export CSV"));
+    QFileDialog dialog(this, tr("Export CSV"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setNameFilter(tr("CSV files (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(QDir::home().filePath(QStringLiteral("corvair-trends.csv")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -1026,9 +1030,9 @@ void TTrendsWindow::ExportClick()
 
 void TTrendsWindow::SaveChartClick()
 {
-    const QString png = QStringLiteral("PNG pictures (*.png)");
-    const QString pdf = QStringLiteral("PDF documents (*.pdf)");
-    QFileDialog dialog(this, QStringLiteral("Save Chart"));
+    const QString png = tr("PNG pictures (*.png)");
+    const QString pdf = tr("PDF documents (*.pdf)");
+    QFileDialog dialog(this, tr("Save Chart"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, pdf});
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -1065,7 +1069,7 @@ void TTrendsWindow::PauseClick()
     FPaused = !FPaused;
     if (FPaused)
         FPausedAt = FRecorder.IsEmpty() ? 0.0 : FRecorder.Last().Time;
-    BtnPause->setText(FPaused ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
+    BtnPause->setText(FPaused ? tr("&Resume") : tr("&Pause"));
     Redraw();
 }
 

@@ -7,8 +7,6 @@
 
 #include "ui/TrendCompare.h"
 
-#include "design/SceneGeometry.h"
-
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -61,11 +59,11 @@ class TTrendsWindow : public QWidget {
     Q_OBJECT
 public:
     static inline const QString HelpTopic = QStringLiteral("Trends");
-    static inline const std::array<QString, 4> RoomNames = {
-        QLatin1String(Scene::Rooms[0].caption), QLatin1String(Scene::Rooms[1].caption),
-        QLatin1String(Scene::Rooms[2].caption), QLatin1String(Scene::Rooms[3].caption)};
-    static inline const std::array<QString, 2> SystemNames = {QStringLiteral("Low Pressure System"),
-                                                              QStringLiteral("High Pressure System")};
+    // In English; SystemName gives them in the UI language.
+    static constexpr std::array<const char*, 2> SystemNames = {
+        QT_TRANSLATE_NOOP("TTrendsWindow", "Low Pressure System"),
+        QT_TRANSLATE_NOOP("TTrendsWindow", "High Pressure System")};
+    static QString SystemName(size_t system) { return tr(SystemNames[system]); }
     // Choices of ComboSpan, in order; 0 = the whole history.
     static inline const std::array<int, 4> SpanSeconds = {2 * 60, 10 * 60, 60 * 60, 0};
 
@@ -181,7 +179,8 @@ private:
     void UpdateTimeRange();
     void RedrawRooms();
     void RedrawCompare();
-    bool ReportSaveFailure(const QString& what, const QString& path, const QString& error);
+    // Shows message (%1 the file, %2 the reason) and returns false.
+    bool ReportSaveFailure(const QString& message, const QString& path, const QString& error);
 
     const TTrendRecorder& FRecorder;
     TTrendsLink FLink;

@@ -17,30 +17,31 @@ struct TStep {
 };
 
 const TStep StepTable[] = {
-    {&TLowCaliFrm::FDamper, 67, 258, "Click in the red square",
-     "The first task is to fully open the damper on the \"index\" branch duct (This is usually the branch duct that is furthest from the AHU, or the one that is most likely to be starved if the fan does not supply sufficient air)."},
-    {&TLowCaliFrm::FDiffuserRow, 107, 326, "Click on each of the highlighted diffusers",
-     "Next, fully open all the diffusers on the branch duct."},
-    {&TLowCaliFrm::FStaticControl, 0, 89, "Click in the red square",
-     "Now adjust the static pressure in the main duct to the point where the diffuser requiring the highest pressure to satisfy its design volume meets the design airflow requirement."},
-    {&TLowCaliFrm::FStaticControl, 209, 238, "Click in the red square",
-     "Without changing anything in the branch duct, adjust the branch duct static pressure controller so that the pressure in that branch will be controlled at the level which exists when these measurements are made."},
-    {&TLowCaliFrm::FDamper, 67, 123, "Click in the red square",
-     "With the main duct static pressure now set, each of the branch duct static pressure controllers may be adjusted according to the following procedure.\r\n\r\nChoose a branch to ballance. Fully open the damper on the branch being ballanced."},
-    {&TLowCaliFrm::FDiffuserRow, 107, 191, "Click on each of the highlighted diffusers",
-     "Now, fully open all the diffusers on the branch duct."},
-    {&TLowCaliFrm::FOneDiffuser, 322, 191, "Click on the highlighted diffuser",
-     "Measure the supply air volume from the diffuser requiring the highest pressure to satisfy its design volume using a correctly sized balancing hood."},
-    {&TLowCaliFrm::FStaticControl, 0, 89, "Click in the red square",
-     "If there is not sufficient pressure, the static pressure in the main duct will have to be adjusted upwards."},
-    {&TLowCaliFrm::FOneDiffuser, 322, 191, "Click on the highlighted diffuser",
-     "Measure the supply air volume from the diffuser again."},
-    {&TLowCaliFrm::FStaticControl, 209, 103, "Click in the red square",
-     "Adjust the static pressure in the duct until the desired air volume from this diffuser has been achieved."},
-    {&TLowCaliFrm::FOneDiffuser, 107, 191, "Click on the highlighted diffuser",
-     "Once this diffuser is satisfied, it is safe to assume that all diffusers further upstream will deliver no less than the design air quantity. \r\nA few random spot checks should confirm this."},
-    {nullptr, 0, 0, "Done",
-     "In operation the system becomes self-balancing as each diffuser adjusts to the required room load."},
+    {&TLowCaliFrm::FDamper, 67, 258, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click in the red square"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "The first task is to fully open the damper on the \"index\" branch duct (This is usually the branch duct that is furthest from the AHU, or the one that is most likely to be starved if the fan does not supply sufficient air).")},
+    {&TLowCaliFrm::FDiffuserRow, 107, 326, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click on each of the highlighted diffusers"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Next, fully open all the diffusers on the branch duct.")},
+    {&TLowCaliFrm::FStaticControl, 0, 89, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click in the red square"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Now adjust the static pressure in the main duct to the point where the diffuser requiring the highest pressure to satisfy its design volume meets the design airflow requirement.")},
+    {&TLowCaliFrm::FStaticControl, 209, 238, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click in the red square"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Without changing anything in the branch duct, adjust the branch duct static pressure controller so that the pressure in that branch will be controlled at the level which exists when these measurements are made.")},
+    {&TLowCaliFrm::FDamper, 67, 123, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click in the red square"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "With the main duct static pressure now set, each of the branch duct static pressure controllers may be adjusted according to the following procedure.\r\n\r\nChoose a branch to ballance. Fully open the damper on the branch being ballanced.")},
+    {&TLowCaliFrm::FDiffuserRow, 107, 191, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click on each of the highlighted diffusers"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Now, fully open all the diffusers on the branch duct.")},
+    {&TLowCaliFrm::FOneDiffuser, 322, 191, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click on the highlighted diffuser"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Measure the supply air volume from the diffuser requiring the highest pressure to satisfy its design volume using a correctly sized balancing hood.")},
+    {&TLowCaliFrm::FStaticControl, 0, 89, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click in the red square"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "If there is not sufficient pressure, the static pressure in the main duct will have to be adjusted upwards.")},
+    {&TLowCaliFrm::FOneDiffuser, 322, 191, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click on the highlighted diffuser"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Measure the supply air volume from the diffuser again.")},
+    {&TLowCaliFrm::FStaticControl, 209, 103, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click in the red square"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Adjust the static pressure in the duct until the desired air volume from this diffuser has been achieved.")},
+    {&TLowCaliFrm::FOneDiffuser, 107, 191, QT_TRANSLATE_NOOP("TLowCaliFrm", "Click on the highlighted diffuser"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "Once this diffuser is satisfied, it is safe to assume that all diffusers further upstream will deliver no less than the design air quantity. \r\nA few random spot checks should confirm this.")},
+    //: The red line under the last step, which has nothing left to click.
+    {nullptr, 0, 0, QT_TRANSLATE_NOOP("TLowCaliFrm", "Done"),
+     QT_TRANSLATE_NOOP("TLowCaliFrm", "In operation the system becomes self-balancing as each diffuser adjusts to the required room load.")},
 };
 static_assert(std::size(StepTable) == TLowCaliFrm::StepCount);
 
@@ -49,15 +50,17 @@ static_assert(std::size(StepTable) == TLowCaliFrm::StepCount);
 TLowCaliFrm::TLowCaliFrm(float scale, TEasyTable* images, THelpHook helpHook, QWidget* parent)
     : TCalibrationForm(
           TDesign{
-              QStringLiteral("Low  Pressure System Calibration"),
-              QStringLiteral("Click in the red square"),
+              //: Window title; the English has two blanks after "Low".
+              tr("Low  Pressure System Calibration"),
+              tr("Click in the red square"),
               QStringLiteral("BtnPrev1"),
               QStringLiteral("BtnNext1"),
               QStringLiteral("BitBtn1"),
-              QStringLiteral("&High Pressure System"),
-              QStringLiteral("High Pressure System Calibration procedure"),
+              //: Switches to the other walkthrough.
+              tr("&High Pressure System"),
+              tr("High Pressure System Calibration procedure"),
               QStringLiteral("MemoDescription"),
-              QStringLiteral("Describes the current step of the Low Pressure Calibration procedure"),
+              tr("Describes the current step of the Low Pressure Calibration procedure"),
               QStringLiteral("LblAction"),
               QStringLiteral("LblAction"),
               false,
@@ -125,8 +128,8 @@ void TLowCaliFrm::BuildScene()
 void TLowCaliFrm::AddSteps()
 {
     for (const TStep& step : StepTable)
-        AddStep(step.Group ? this->*step.Group : nullptr, step.X, step.Y, step.Action,
-                step.Description);
+        AddStep(step.Group ? this->*step.Group : nullptr, step.X, step.Y, tr(step.Action),
+                tr(step.Description));
 }
 
 TCalibrationForm* TLowCaliFrm::Partner() const

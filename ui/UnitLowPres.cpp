@@ -7,6 +7,7 @@
 #include "ui/LowPresDesign.h"
 #include "ui/ScaledStyle.h"
 #include "ui/SpinButton.h"
+#include "ui/TextFit.h"
 #include "ui/TrendsWindow.h"
 #include "ui/UnitZoomDif.h"
 #include "ui/Units.h"
@@ -50,15 +51,18 @@ TLowPresFrm* LowPresFrm = nullptr;
 
 namespace {
 
-// The designed caption has two blanks after "Low"; the captions the system
-// switch writes later have one.
-const QString kDesignCaption = QStringLiteral("Low  Pressure System");
-const QString kLowCaption = QStringLiteral("Low Pressure System");
-const QString kHighCaption = QStringLiteral("High Pressure System");
-
+// The window's title names the system shown and the version.
 QString Caption(const QString& system)
 {
     return system + QLatin1Char(' ') + QLatin1String(Version::Caption);
+}
+
+// The designed caption has two blanks after "Low"; the captions the system
+// switch writes later have one.
+QString DesignCaption()
+{
+    //: The window's first title: the two blanks are as designed; a translation needs only one.
+    return TLowPresFrm::tr("Low  Pressure System");
 }
 
 QColor Colour(Colours::Rgb rgb)
@@ -88,7 +92,7 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     , FSetup(std::move(setup))
 {
     setObjectName(QStringLiteral("LowPresFrm"));
-    setWindowTitle(Caption(kDesignCaption));
+    setWindowTitle(Caption(DesignCaption()));
 
     FEasyCorvAirData = std::make_unique<TEasyDatabase>();
     FEasyCorvAirData->SetDirectory(FSetup.DatabaseDirectory);
@@ -110,6 +114,7 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     CreateDesignedControls(this, s, LowPresDesign());
     FindControls();
     UseScaledControls(this, FScaleFactor);
+    FitDesignedCaptions(this, s);
 
     // The window, frame included, fits the scene and the row of controls
     // below it; the frame takes its height from the blank strip under that
@@ -522,7 +527,7 @@ void TLowPresFrm::ToggleLoadType(int index)
     const TRoomData& d = FRoomData[size_t(index)];
     l->SetColdMode(!l->ColdMode());
     if (d.BtnHotCold) {
-        d.BtnHotCold->setText(l->ColdMode() ? QStringLiteral("C") : QStringLiteral("H"));
+        d.BtnHotCold->setText(DesignText(l->ColdMode() ? ColdLoadLetter : HotLoadLetter));
         SetTextColour(d.BtnHotCold, QPalette::ButtonText,
                       Colour(l->ColdMode() ? Colours::ColdLoad : Colours::HotLoad));
     }
@@ -611,7 +616,7 @@ void TLowPresFrm::MainImageMouseDown(QMouseEvent* /*event*/, TCustomLayer* layer
         left = main.left() + main.width() - VSDFrm->frameGeometry().width();
     VSDFrm->move(left, VSDFrm->frameGeometry().top());
     if (i < Scene::RoomCount)
-        VSDFrm->lblCaption->setText(QLatin1String(Scene::Rooms[size_t(i)].caption));
+        VSDFrm->lblCaption->setText(RoomCaption(i));
     VSDFrm->show();
     FSelectedRoom = i;
 }
@@ -631,7 +636,7 @@ void TLowPresFrm::LoadArrowPaths()
 {
     ReadArrowPaths(FEasyPath.get(), &MainImage->Layers(), FScaleFactor, FRoomLayers, FAirFlowLayers);
     if (FAirFlowLayers.empty())
-        ShowMessage(QStringLiteral("Error. Could not load arrows"));
+        ShowMessage(tr("Error. Could not load arrows"));
     else
         FArrowsLoaded = true;
     ShowArrowsForSystem();
@@ -707,20 +712,22 @@ void TLowPresFrm::BtnToggleSystemsClick()
     delete FPressureLabels;
     FPressureLabels = nullptr;
     if (!FHighPressure) {
-        setWindowTitle(Caption(kLowCaption));
-        BtnToggleSystems->setText(QStringLiteral("&High Pressure System"));
-        LblDiscOpening->setText(QStringLiteral("Control Disc"));
+        setWindowTitle(Caption(tr("Low Pressure System")));
+        BtnToggleSystems->setText(tr("&High Pressure System"));
+        LblDiscOpening->setText(tr("Control Disc"));
         FPressureLabels = CreatePressureLabels();
     } else {
-        setWindowTitle(Caption(kHighCaption));
-        BtnToggleSystems->setText(QStringLiteral("&Low Pressure System"));
-        LblDiscOpening->setText(QStringLiteral("VAV Box"));
+        setWindowTitle(Caption(tr("High Pressure System")));
+        BtnToggleSystems->setText(tr("&Low Pressure System"));
+        LblDiscOpening->setText(tr("VAV Box"));
         ArrowTimerTimer();
         for (int i = 4; i <= 11; ++i)
             if (TAirFlowLayer* f = FlowLayer(i))
                 f->UpdateFlow();
         FPressureLabels = CreatePressureLabels();
     }
+    FitText(BtnToggleSystems);
+    FitText(LblDiscOpening);
     FanTimerTimer();
     if (FTrendsWindow)
         FTrendsWindow->SyncWithMainWindow();

@@ -8,6 +8,7 @@
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Screen.h"
 #include "scene/G32_Button.h"
+#include "ui/TextFit.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -45,12 +46,14 @@ TMovieFrm::TMovieFrm(TEasyDatabase* database, QWidget* parent)
     MainImage->setGeometry(0, 0, DesignClientWidth - 1, DesignClientHeight - 1);
 
     ButSkip->resize(99, 25);
-    ButSkip->SetCaption(QStringLiteral("Skip Intro >>"));
+    ButSkip->SetCaption(tr("Skip Intro >>"));
     ButSkip->SetColor(QColor(166, 202, 240));  // sky blue
     ButSkip->SetBackColor(DesktopBackground);
     ButSkip->SetContrast(200);
     ButSkip->SetFocusColor(QColor(0, 255, 0));  // lime
     ButSkip->setFont(TDesignScale(1.0f).windowFont(true));
+    // The legend in the background ends where the English button begins.
+    ShrinkToFit(ButSkip, ButSkip->Caption(), ButSkip->width() - 10);
 
     MovieTimer->setInterval(FrameInterval);
     GreenTimer->setInterval(GreenInterval);
@@ -115,7 +118,7 @@ void TMovieFrm::LoadNextFrame()
         return;
     if (!EasyMovie->Active())
         EasyMovie->Open();
-    FNextFrame = LoadNamedBitmap(EasyMovie.get(), FrameName(FFrameCount + 1));
+    FNextFrame = LoadNamedBitmap(EasyMovie.get(), LocalizedBitmapName(EasyMovie.get(), FrameName(FFrameCount + 1)));
     notePeak();
     if (FFrameCount == 0) {
         FFrameLayer->Bitmap().Assign(FNextFrame.get());
@@ -171,8 +174,10 @@ void TMovieFrm::BuildClosingStage()
 
 std::unique_ptr<TBitmap32> TMovieFrm::LoadClosingPicture(const QString& name)
 {
-    // The window keeps its design size, so only the screen's own ratio counts.
-    return LoadNamedBitmap(EasyMovie.get(), name, MainImage->DevicePixelRatio());
+    // The window keeps its design size, so only the screen's own ratio
+    // counts. Pictures with words are drawn in every language.
+    return LoadNamedBitmap(EasyMovie.get(), LocalizedBitmapName(EasyMovie.get(), name),
+                           MainImage->DevicePixelRatio());
 }
 
 TMultiBitmapLayer* TMovieFrm::GreenTarget() const

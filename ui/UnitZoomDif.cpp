@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UnitZoomDif.h"
 
+#include "platform/i18n/Translations.h"
 #include "platform/vcl/DesignScale.h"
 #include "platform/vcl/Screen.h"
 #include "ui/FormEvents.h"
 #include "ui/HelpViewer.h"
+#include "ui/TextFit.h"
 #include "ui/WindowPictures.h"
 
 #include <QEvent>
@@ -23,11 +25,12 @@ TVSDFrm* VSDFrm = nullptr;
 
 namespace {
 
+// The picture's words are drawn in every language the program speaks.
 QString PictureResource(int index)
 {
     if (index == TVSDFrm::HeatPicture)
-        return QStringLiteral(":/closeup/ImageHeat.gif");
-    return QStringLiteral(":/closeup/Image%1.gif").arg(index);
+        return LocalizedFilePath(QStringLiteral(":/closeup/ImageHeat.gif"));
+    return LocalizedFilePath(QStringLiteral(":/closeup/Image%1.gif").arg(index));
 }
 
 // A hidden store for one picture. A picture that cannot be read leaves the
@@ -167,7 +170,7 @@ void TVSDFrm::BuildControls()
     ImageDiff->setGeometry(7, 9, 343, 189);
     ImageDiff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblCaption = new QLabel(QStringLiteral("Room"), PanelDiffuser);
+    lblCaption = new QLabel(tr("Room"), PanelDiffuser);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setFont(TDesignScale(1.0f).windowFont(true));
     // Wide enough for every room name; the label draws only its text.
@@ -178,20 +181,22 @@ void TVSDFrm::BuildControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 208, 361, 93);
 
-    CheckManual = new TLeftCaptionCheckBox(QStringLiteral("Manual Mode"), Panel1);
+    CheckManual = new TLeftCaptionCheckBox(tr("Manual Mode"), Panel1);
     CheckManual->setObjectName(QStringLiteral("CheckManual"));
     CheckManual->setGeometry(20, 8, 123, 17);
-    CheckManual->setToolTip(QStringLiteral("Set the Manual Mode"));
+    CheckManual->setToolTip(tr("Set the Manual Mode"));
 
-    Label1 = new QLabel(QStringLiteral("Disc Opening (%)"), Panel1);
+    Label1 = new QLabel(tr("Disc Opening (%)"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(22, 34);
+    // Clear of the spin box beside it.
+    ShrinkToFit(Label1, Label1->text(), 130 - 22 - 4);
     Label1->adjustSize();
 
     SpinDiscOpening = new QSpinBox(Panel1);
     SpinDiscOpening->setObjectName(QStringLiteral("SpinDiscOpening"));
     SpinDiscOpening->setGeometry(130, 34, 53, 26);
-    SpinDiscOpening->setToolTip(QStringLiteral("Change the Disc Opening Up or Down"));
+    SpinDiscOpening->setToolTip(tr("Change the Disc Opening Up or Down"));
     SpinDiscOpening->setRange(30, 100);
     SpinDiscOpening->setSingleStep(10);
     SpinDiscOpening->setValue(30);
@@ -203,22 +208,26 @@ void TVSDFrm::BuildControls()
     }
     SpinDiscOpening->setEnabled(false);
 
-    BtnClose = new QPushButton(QStringLiteral("&Close"), Panel1);
+    BtnClose = new QPushButton(tr("&Close"), Panel1);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     BtnClose->setGeometry(264, 55, 75, 25);
     BtnClose->setAutoDefault(false);
 
-    CheckAnimate = new TLeftCaptionCheckBox(QStringLiteral("Animate Mode"), Panel1);
+    CheckAnimate = new TLeftCaptionCheckBox(tr("Animate Mode"), Panel1);
     CheckAnimate->setObjectName(QStringLiteral("CheckAnimate"));
     CheckAnimate->setGeometry(208, 34, 131, 16);
-    CheckAnimate->setToolTip(QStringLiteral("Set the Animate Mode"));
+    CheckAnimate->setToolTip(tr("Set the Animate Mode"));
     CheckAnimate->setEnabled(false);
 
-    CheckHeatMode = new TLeftCaptionCheckBox(QStringLiteral("Heat Mode"), Panel1);
+    CheckHeatMode = new TLeftCaptionCheckBox(tr("Heat Mode"), Panel1);
     CheckHeatMode->setObjectName(QStringLiteral("CheckHeatMode"));
     CheckHeatMode->setGeometry(208, 8, 131, 17);
-    CheckHeatMode->setToolTip(QStringLiteral("Set the Heat Mode"));
+    CheckHeatMode->setToolTip(tr("Set the Heat Mode"));
     CheckHeatMode->setEnabled(false);
+
+    // Captions left of their boxes, within the designed widths.
+    for (QCheckBox* check : {CheckManual, CheckAnimate, CheckHeatMode})
+        ShrinkToFit(check, check->text(), check->width() - 20);
 
     setTabOrder(CheckManual, SpinDiscOpening);
     setTabOrder(SpinDiscOpening, BtnClose);

@@ -94,7 +94,8 @@ QString TEasyTable::FilePath() const
 
 void TEasyTable::fail(const QString& what) const
 {
-    throw TTableError(QStringLiteral("Cannot read the asset table %1 (file %2): %3")
+    //: %1 the table, %2 its file, %3 what is wrong with it.
+    throw TTableError(tr("Cannot read the asset table %1 (file %2): %3")
                           .arg(m_tableName, QDir::toNativeSeparators(FilePath()), what));
 }
 
@@ -131,37 +132,37 @@ void TEasyTable::Close()
 void TEasyTable::openConnection()
 {
     if (!m_database)
-        fail(QStringLiteral("the table belongs to no database."));
+        fail(tr("the table belongs to no database."));
     const QString dir = m_database->Directory();
     if (dir.isEmpty())
-        fail(QStringLiteral("no database folder has been set."));
+        fail(tr("no database folder has been set."));
     if (!QFileInfo(dir).isDir())
-        fail(QStringLiteral("the database folder %1 does not exist.")
+        fail(tr("the database folder %1 does not exist.")
                  .arg(QDir::toNativeSeparators(dir)));
 
     const QString path = FilePath();
     const QFileInfo info(path);
     if (!info.exists())
-        fail(QStringLiteral("the file is missing."));
+        fail(tr("the file is missing."));
     if (!info.isFile())
-        fail(QStringLiteral("it is not a file."));
+        fail(tr("it is not a file."));
     {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("the file cannot be read (%1).").arg(probe.errorString()));
+            fail(tr("the file cannot be read (%1).").arg(probe.errorString()));
     }
     // SQLite takes an empty file for an empty database.
     if (info.size() == 0)
-        fail(QStringLiteral("the file is empty, not a database."));
+        fail(tr("the file is empty, not a database."));
 
     m_connectionName = newConnectionName(m_tableName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!db.isValid())
-        fail(QStringLiteral("the SQLite driver of Qt (QSQLITE) is not available."));
+        fail(tr("the SQLite driver of Qt (QSQLITE) is not available."));
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        fail(QStringLiteral("the file cannot be opened as a database (%1).")
+        fail(tr("the file cannot be opened as a database (%1).")
                  .arg(db.lastError().text()));
 }
 
@@ -171,28 +172,28 @@ void TEasyTable::checkSchema()
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(m_tableName))))
-        fail(QStringLiteral("the file is not a readable database (%1).")
+        fail(tr("the file is not a readable database (%1).")
                  .arg(q.lastError().text()));
     m_columns.clear();
     while (q.next())
         m_columns << q.value(1).toString();
     if (q.lastError().isValid())
-        fail(QStringLiteral("the file is not a readable database (%1).")
+        fail(tr("the file is not a readable database (%1).")
                  .arg(q.lastError().text()));
     if (m_columns.isEmpty())
-        fail(QStringLiteral("the database holds no table %1.").arg(m_tableName));
+        fail(tr("the database holds no table %1.").arg(m_tableName));
 
     if (!m_expectedColumns.isEmpty()) {
         bool same = m_columns.size() == m_expectedColumns.size();
         for (qsizetype i = 0; same && i < m_columns.size(); ++i)
             same = m_columns[i].compare(m_expectedColumns[i], Qt::CaseInsensitive) == 0;
         if (!same)
-            fail(QStringLiteral("the table has the columns (%1) instead of (%2).")
+            fail(tr("the table has the columns (%1) instead of (%2).")
                      .arg(m_columns.join(QStringLiteral(", ")),
                           m_expectedColumns.join(QStringLiteral(", "))));
     }
     if (!m_indexName.isEmpty() && findColumn(m_columns, m_indexName).isEmpty())
-        fail(QStringLiteral("the table has no column %1 for its index.").arg(m_indexName));
+        fail(tr("the table has no column %1 for its index.").arg(m_indexName));
 }
 
 void TEasyTable::runQuery()
@@ -206,10 +207,10 @@ void TEasyTable::runQuery()
             QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*'((?:[^']|'')*)'\\s*$"));
         const QRegularExpressionMatch m = re.match(m_filter);
         if (!m.hasMatch())
-            fail(QStringLiteral("the filter %1 is not of the form Field='value'.").arg(m_filter));
+            fail(tr("the filter %1 is not of the form Field='value'.").arg(m_filter));
         const QString column = findColumn(m_columns, m.captured(1));
         if (column.isEmpty())
-            fail(QStringLiteral("the filter names the field %1, which the table lacks.")
+            fail(tr("the filter names the field %1, which the table lacks.")
                      .arg(m.captured(1)));
         bindValue = m.captured(2).replace(QLatin1String("''"), QLatin1String("'"));
         sql += QStringLiteral(" WHERE %1 = ?").arg(quoteIdentifier(column));
@@ -226,11 +227,11 @@ void TEasyTable::runQuery()
     m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
     m_query->setForwardOnly(true);
     if (!m_query->prepare(sql))
-        fail(QStringLiteral("the table cannot be queried (%1).").arg(m_query->lastError().text()));
+        fail(tr("the table cannot be queried (%1).").arg(m_query->lastError().text()));
     if (bind)
         m_query->addBindValue(bindValue);
     if (!m_query->exec())
-        fail(QStringLiteral("reading the table failed (%1).").arg(m_query->lastError().text()));
+        fail(tr("reading the table failed (%1).").arg(m_query->lastError().text()));
     fetch(true);
 }
 
@@ -246,7 +247,7 @@ void TEasyTable::fetch(bool first)
     // A corrupt file can end a result early: that is an error, not the end.
     if (m_query->lastError().isValid()) {
         m_eof = true;
-        fail(QStringLiteral("reading the table failed (%1).").arg(m_query->lastError().text()));
+        fail(tr("reading the table failed (%1).").arg(m_query->lastError().text()));
     }
     m_eof = true;
     if (first) {
@@ -294,14 +295,14 @@ void TEasyTable::SetFiltered(bool filtered)
 void TEasyTable::First()
 {
     if (!m_active)
-        fail(QStringLiteral("the table is not open."));
+        fail(tr("the table is not open."));
     runQuery();
 }
 
 void TEasyTable::Next()
 {
     if (!m_active)
-        fail(QStringLiteral("the table is not open."));
+        fail(tr("the table is not open."));
     if (m_eof)
         return;
     fetch(false);
@@ -315,9 +316,9 @@ int TEasyTable::FieldCount() const
 QVariant TEasyTable::value(int pos) const
 {
     if (!m_active)
-        fail(QStringLiteral("the table is not open."));
+        fail(tr("the table is not open."));
     if (pos < 0 || pos >= m_columns.size())
-        fail(QStringLiteral("the table has no field at position %1.").arg(pos));
+        fail(tr("the table has no field at position %1.").arg(pos));
     if (!m_hasRecord)
         return QVariant();
     return m_record.value(pos);
@@ -336,7 +337,7 @@ int TEasyTable::AsInteger(int pos) const
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
     if (!ok || n < INT_MIN || n > INT_MAX)
-        fail(QStringLiteral("field %1 holds \"%2\", not an integer.").arg(pos).arg(v.toString()));
+        fail(tr("field %1 holds \"%2\", not an integer.").arg(pos).arg(v.toString()));
     return static_cast<int>(n);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,9 @@ private:
 // (when an index is named: by that column, ties in insertion order) or in
 // insertion order. The table never writes.
 class TEasyTable {
+    // Its errors reach the user's message box.
+    Q_DECLARE_TR_FUNCTIONS(TEasyTable)
+
 public:
     TEasyTable(TEasyDatabase* database, const QString& tableName,
                const QString& indexName = QString());

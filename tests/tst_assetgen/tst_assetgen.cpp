@@ -141,6 +141,10 @@ private slots:
     void twoRunsGiveTheSameBytes();
     void refusesAMissingOutputFolderArgument();
 
+    void translatedPicturesWhereTheWordsDiffer_data();
+    void translatedPicturesWhereTheWordsDiffer();
+    void translationsLeaveTheEnglishPicturesAlone();
+
 private:
     bool runGenerator(const QString& dbDir, const QString& picDir, QString* output);
     QImage image(const QString& name) const;
@@ -872,6 +876,110 @@ void TestAssetGen::refusesAMissingOutputFolderArgument()
     gen.start(QStringLiteral(ASSETGEN_BIN), {});
     QVERIFY(gen.waitForFinished(-1));
     QVERIFY(gen.exitCode() != 0);
+}
+
+// A picture drawn again for a language is kept only when it differs from
+// the English one, its variants with it; files compiled into the program are
+// always written.
+void TestAssetGen::translatedPicturesWhereTheWordsDiffer_data()
+{
+    QTest::addColumn<bool>("sameWords");
+    QTest::addColumn<QStringList>("bitmaps");
+    QTest::addColumn<QStringList>("movie");
+    QTest::newRow("other words") << false << QStringList{"Sign", "Sign@2x", "Sign.de", "Sign.de@2x"}
+                                 << QStringList{"Frame_0001", "Frame_0001.de"};
+    QTest::newRow("the same words") << true << QStringList{"Sign", "Sign@2x"} << QStringList{"Frame_0001"};
+}
+
+void TestAssetGen::translatedPicturesWhereTheWordsDiffer()
+{
+    QFETCH(bool, sameWords);
+    QFETCH(QStringList, bitmaps);
+    QFETCH(QStringList, movie);
+    QImage english(8, 4, QImage::Format_RGB32);
+    english.fill(Qt::white);
+    QImage german = english;
+    if (!sameWords)
+        german.setPixel(3, 2, qRgb(0, 0, 0));
+    const QImage english2x = english.scaled(english.size() * 2);
+    // The variant differs in any case: one pixel of it drawn sharper.
+    QImage german2x = german.scaled(german.size() * 2);
+    german2x.setPixel(0, 0, qRgb(1, 2, 3));
+
+    AssetWriter writer;
+    writer.addBitmap(QStringLiteral("Sign"), english, ImageFormat::Gif);
+    VariantSink variants(writer, 2);
+    variants.addBitmap(QStringLiteral("Sign"), english2x, ImageFormat::Gif);
+    writer.addMovieFrame(QStringLiteral("Frame_0001"), english, ImageFormat::Bmp);
+    writer.addFile(QStringLiteral("closeup/Image0.gif"), QByteArray("english"));
+    writer.addArrowPoint(0, 0, 0, 0, QStringLiteral("P"));
+    TranslationSink sink(writer, QStringLiteral("de"));
+    sink.addBitmap(QStringLiteral("Sign"), german, ImageFormat::Gif);
+    TranslationSink sinkVariants(variants, QStringLiteral("de"));
+    sinkVariants.addBitmap(QStringLiteral("Sign"), german2x, ImageFormat::Gif);
+    sink.addMovieFrame(QStringLiteral("Frame_0001"), german, ImageFormat::Bmp);
+    sink.addFile(QStringLiteral("closeup/Image0.gif"), QByteArray("deutsch"));
+    sink.addArrowPoint(1, 0, 0, 0, QStringLiteral("Q")); // no words: dropped
+    writer.dropUntranslatedPictures(QStringLiteral("de"));
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(writer.write(dir.path(), dir.path(), &error), qPrintable(error));
+
+    for (const auto& [table, names] : {std::pair{QStringLiteral("BitmapTable"), bitmaps},
+                                       std::pair{QStringLiteral("MovieTable"), movie}}) {
+        QStringList stored;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("translated"));
+            db.setDatabaseName(dir.filePath(table + QStringLiteral(".bdf")));
+            QVERIFY(db.open());
+            QSqlQuery q(QStringLiteral("SELECT Name FROM %1 ORDER BY rowid").arg(table), db);
+            while (q.next())
+                stored << q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("translated"));
+        QCOMPARE(stored, names);
+    }
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("closeup/Image0.de.gif"))), QByteArray("deutsch"));
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("closeup/Image0.gif"))), QByteArray("english"));
+}
+
+// Drawing the languages changes nothing in the English pictures, and adds a
+// language's variant of exactly the pictures with words in them.
+void TestAssetGen::translationsLeaveTheEnglishPicturesAlone()
+{
+    const QString db = m_tmp.filePath(QStringLiteral("languages/DataBase"));
+    const QString pics = m_tmp.filePath(QStringLiteral("languages/generated"));
+    QProcess gen;
+    gen.setProcessChannelMode(QProcess::MergedChannels);
+    gen.start(QStringLiteral(ASSETGEN_BIN), {QStringLiteral("--pictures"), pics, QStringLiteral("--translations"),
+                                             QStringLiteral(CORVAIR_TRANSLATIONS_DIR), db});
+    QVERIFY(gen.waitForFinished(-1));
+    QVERIFY2(gen.exitCode() == 0, gen.readAll().constData());
+
+    QHash<QString, QByteArray> records;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("languages"));
+        d.setDatabaseName(db + QStringLiteral("/BitmapTable.bdf"));
+        QVERIFY(d.open());
+        QSqlQuery q(QStringLiteral("SELECT Name, Data FROM BitmapTable"), d);
+        while (q.next())
+            records.insert(q.value(0).toString(), q.value(1).toByteArray());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("languages"));
+    for (auto it = m_images.cbegin(); it != m_images.cend(); ++it)
+        QVERIFY2(records.value(it.key()) == it.value().data, qPrintable(it.key()));
+    for (const char* lang : {"de", "es", "fr"}) {
+        const QString suffix = QLatin1Char('.') + QLatin1String(lang);
+        for (const QString& variant : {QString(), QStringLiteral("@2x"), QStringLiteral("@4x")}) {
+            QVERIFY2(records.contains(QStringLiteral("LowPres_Balance") + suffix + variant), lang);
+            QVERIFY2(records.contains(QStringLiteral("HighPres_Balance") + suffix + variant), lang);
+            QVERIFY2(!records.contains(QStringLiteral("Fan1") + suffix + variant), lang);
+            QVERIFY2(!records.contains(QStringLiteral("HP_DialMax") + suffix + variant), lang);
+        }
+        QVERIFY(QFile::exists(pics + QStringLiteral("/closeup/ImageHeat") + suffix + QStringLiteral(".gif")));
+        QVERIFY(QFile::exists(pics + QStringLiteral("/closeup/ImageHeat") + suffix + QStringLiteral("@4x.png")));
+    }
+    QCOMPARE(fileBytes(pics + QStringLiteral("/closeup/Image3.gif")), fileBytes(m_pics + QStringLiteral("/closeup/Image3.gif")));
 }
 
 QTEST_GUILESS_MAIN(TestAssetGen)

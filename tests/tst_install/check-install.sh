@@ -45,6 +45,11 @@ need_file "$prefix/lib/corvair/DataBase/ArrowTable_800x600.bdf"
 need_file "$prefix/lib/corvair/Help/Corv_Air.html"
 lessons=("$prefix"/lib/corvair/Lessons/*.cvlesson)
 [ "${#lessons[@]}" -ge 5 ] && [ -f "${lessons[0]}" ] || fail "fewer than five lessons in lib/corvair/Lessons"
+# Each language: its translation and its help file beside the program.
+for lang in de es fr; do
+  need_file "$prefix/lib/corvair/translations/corvair_$lang.qm"
+  need_file "$prefix/lib/corvair/Help/Corv_Air.$lang.html"
+done
 
 # --help and --version need no display: no platform, no DISPLAY.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
@@ -84,6 +89,8 @@ run_gui() {
 }
 mkdir -p "$tmp/home"
 run_gui || { status=$?; cat gui.err >&2; fail "installed corvair exited with $status after its first show"; }
+# And in another language, with its translation found beside the installed program.
+LANG=de_DE.UTF-8 run_gui || { status=$?; cat gui.err >&2; fail "installed corvair in German exited with $status"; }
 
 # The database really came from beside the program: without it the program
 # must refuse to start.
@@ -91,6 +98,12 @@ mv "$prefix/lib/corvair/DataBase" "$tmp/DataBase.away"
 if run_gui; then
   fail "corvair started without DataBase/ beside it (did it read another one?)"
 fi
+# Its message says so in the user's language: the translation beside the
+# installed program was found.
+if LANG=es_ES.UTF-8 run_gui; then
+  fail "corvair started without DataBase/ beside it"
+fi
+grep -q 'No se puede leer la tabla de datos' gui.err || fail "the message is not in Spanish: $(cat gui.err)"
 mv "$tmp/DataBase.away" "$prefix/lib/corvair/DataBase"
 
 # Every shipped lesson runs in corvair-sim, and the program starts with one.
@@ -110,6 +123,15 @@ need_file "$metainfo"
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
 
+# The menu and the software centre say what the program is in each language.
+for lang in de es fr; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no <$element xml:lang=\"$lang\">"
+  done
+done
 # Opening a lesson file starts the program with it: the file type's glob
 # gives the type the lesson entry opens, and that entry passes the file on.
 lesson_desktop=$prefix/share/applications/corvair-lesson.desktop

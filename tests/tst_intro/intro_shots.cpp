@@ -4,11 +4,14 @@
 //
 //   corvair-intro-shots OUTDIR
 //
-// Run from the folder that holds DataBase/ (build/bin).
+// Run from the folder that holds DataBase/ (build/bin). In another language
+// (LANG=de_DE.UTF-8 ...) the pictures are that language's, in files named
+// *.de.png.
 #include "ui/UnitMovie.h"
 
 #include "assets/GR32_Extra.h"
 #include "platform/gr32/GR32.h"
+#include "platform/i18n/Translations.h"
 #include "platform/table/EasyTable.h"
 #include "platform/vcl/Messages.h"
 
@@ -34,7 +37,7 @@ QImage ContactSheet(TEasyDatabase& database)
         const int x = Gap + ((n - 1) % Columns) * (ThumbW + Gap);
         const int y = Gap + ((n - 1) / Columns) * (ThumbH + Label + Gap);
         p.drawText(x, y + 12, TMovieFrm::FrameName(n));
-        if (auto frame = LoadNamedBitmap(&table, TMovieFrm::FrameName(n)))
+        if (auto frame = LoadNamedBitmap(&table, LocalizedBitmapName(&table, TMovieFrm::FrameName(n))))
             p.drawImage(QRect(x, y + Label, ThumbW, ThumbH), frame->Image());
     }
     return sheet;
@@ -45,11 +48,13 @@ QImage ContactSheet(TEasyDatabase& database)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslations();
     if (argc < 2) {
         std::fprintf(stderr, "usage: corvair-intro-shots OUTDIR\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const auto out = [&dir](const QString& name) { return dir.filePath(LocalizedName(name, UiLanguage())); };
     TMessageRecorder messages;
     TEasyDatabase database;
     database.SetDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/DataBase"));
@@ -63,16 +68,16 @@ int main(int argc, char* argv[])
             window->MovieTimerTimer();
             ++shown;
         }
-        window->grab().save(out.filePath(QStringLiteral("intro-frame-%1.png").arg(frame, 3, 10, QLatin1Char('0'))));
+        window->grab().save(out(QStringLiteral("intro-frame-%1.png").arg(frame, 3, 10, QLatin1Char('0'))));
     }
     // Closing stage: the fade through, the target blinked on.
     while (!window->GreenTimer->isActive() || window->FLogoList->Children(1)->Bitmap().MasterAlpha() < 255)
         window->MovieTimerTimer();
     window->GreenTimerTimer();
-    window->grab().save(out.filePath(QStringLiteral("intro-closing.png")));
+    window->grab().save(out(QStringLiteral("intro-closing.png")));
     delete window;
 
-    ContactSheet(database).save(out.filePath(QStringLiteral("intro-frames-sheet.png")));
+    ContactSheet(database).save(out(QStringLiteral("intro-frames-sheet.png")));
     for (const QString& m : messages.messages())
         std::fprintf(stderr, "message: %s\n", qPrintable(m));
     return messages.messages().isEmpty() ? 0 : 1;

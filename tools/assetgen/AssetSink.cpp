@@ -72,3 +72,28 @@ void VariantSink::addFile(const QString& relativePath, const QByteArray& bytes)
     m_target.addFile(dir + variantName(file.completeBaseName(), m_resolution) + QStringLiteral(".png"),
                      image.isNull() ? QByteArray() : encodePng(image));
 }
+
+QString TranslationSink::translatedName(const QString& name, const QString& language)
+{
+    // The extension stays last, so the name still says what the file is.
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash + 1)
+        return name + QLatin1Char('.') + language;
+    return name.left(dot) + QLatin1Char('.') + language + name.mid(dot);
+}
+
+void TranslationSink::addBitmap(const QString& name, const QImage& image, ImageFormat format)
+{
+    m_target.addBitmap(translatedName(name, m_language), image, format);
+}
+
+void TranslationSink::addMovieFrame(const QString& name, const QImage& image, ImageFormat format)
+{
+    m_target.addMovieFrame(translatedName(name, m_language), image, format);
+}
+
+void TranslationSink::addFile(const QString& relativePath, const QByteArray& bytes)
+{
+    m_target.addFile(translatedName(relativePath, m_language), bytes);
+}

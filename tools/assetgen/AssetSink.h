@@ -50,6 +50,28 @@ private:
     int m_resolution;
 };
 
+// Hands on the pictures of a family drawn with the words of another language
+// under that language's names: record Name as Name.de (its variants become
+// Name.de@2x ... when a VariantSink comes after), file dir/name.gif as
+// dir/name.de.gif. Arrow paths have no words and are dropped.
+class TranslationSink : public AssetSink {
+public:
+    TranslationSink(AssetSink& target, const QString& language) : m_target(target), m_language(language) {}
+
+    void addBitmap(const QString& name, const QImage& image, ImageFormat format) override;
+    void addMovieFrame(const QString& name, const QImage& image, ImageFormat format) override;
+    void addArrowPoint(int, int, int, int, const QString&) override {}
+    void addFile(const QString& relativePath, const QByteArray& bytes) override;
+
+    // "Frame_0001.de", "closeup/Image0.de.gif": the language's code before
+    // the extension, or at the end without one.
+    static QString translatedName(const QString& name, const QString& language);
+
+private:
+    AssetSink& m_target;
+    QString m_language;
+};
+
 // Stores an overlay drawn on a transparent canvas as two records: Name (the colours,
 // composed over matte so soft edges blend into what lies below) and Name_Alpha (the
 // coverage as a grey mask, white where opaque).

@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -51,6 +53,38 @@ void AssetWriter::addImage(QVector<ImageRecord>& table, QSet<QString>& names, co
     }
     names.insert(name);
     table.push_back({name, data, int(format)});
+}
+
+void AssetWriter::dropUntranslated(QVector<ImageRecord>& table, QSet<QString>& names, const QString& language)
+{
+    QHash<QString, const ImageRecord*> byName;
+    for (const ImageRecord& r : table)
+        byName.insert(r.name, &r);
+    QSet<QString> dropped;
+    const QString suffix = QLatin1Char('.') + language;
+    for (const ImageRecord& r : table) {
+        if (!r.name.endsWith(suffix))
+            continue;
+        const ImageRecord* english = byName.value(r.name.chopped(suffix.size()));
+        if (!english || english->data != r.data || english->type != r.type)
+            continue;
+        dropped.insert(r.name);
+    }
+    // The picture and its variants ("Name.de@2x") go together.
+    const auto isDropped = [&dropped](const QString& name) {
+        const qsizetype at = name.indexOf(QLatin1Char('@'));
+        return dropped.contains(at < 0 ? name : name.left(at));
+    };
+    table.erase(std::remove_if(table.begin(), table.end(), [&](const ImageRecord& r) { return isDropped(r.name); }),
+                table.end());
+    for (auto it = names.begin(); it != names.end();)
+        it = isDropped(*it) ? names.erase(it) : std::next(it);
+}
+
+void AssetWriter::dropUntranslatedPictures(const QString& language)
+{
+    dropUntranslated(m_bitmaps, m_bitmapNames, language);
+    dropUntranslated(m_movie, m_movieNames, language);
 }
 
 void AssetWriter::addBitmap(const QString& name, const QImage& image, ImageFormat format)

@@ -23,6 +23,12 @@ public:
     // First problem met while collecting (duplicate name, encoding failure), or empty.
     QString collectError() const { return m_error; }
 
+    // Drops the pictures drawn for a language (TranslationSink) that came out
+    // the same as the English ones, with their variants: pictures without
+    // words, or with words the language writes alike. The program falls back
+    // to the English picture when there is no record in its language.
+    void dropUntranslatedPictures(const QString& language);
+
     // Writes everything. Returns false and sets *error when anything fails.
     bool write(const QString& databaseDir, const QString& pictureDir, QString* error);
 
@@ -40,6 +46,7 @@ private:
     void addImage(QVector<ImageRecord>& table, QSet<QString>& names, const QString& tableName,
                   const QString& name, const QImage& image, ImageFormat format);
     void fail(const QString& what);
+    void dropUntranslated(QVector<ImageRecord>& table, QSet<QString>& names, const QString& language);
     bool writeImageTable(const QString& dir, const QString& table, const QVector<ImageRecord>& rows,
                          QString* error);
     bool writeArrowTable(const QString& dir, QString* error);

@@ -11,7 +11,9 @@
 #include "tools/assetgen/SceneGeometry.h"
 #include "tools/assetgen/families/Families.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QtMath>
 
 #include <algorithm>
@@ -198,7 +200,8 @@ void drawFanCabinet(QPainter& p)
     for (qreal y = louvre.top() + 3; y < louvre.bottom() - 2; y += 4)
         p.drawLine(QPointF(louvre.left() + 1.5, y + 2), QPointF(louvre.right() - 1.5, y));
     p.restore();
-    drawText(p, QRectF(Cabinet.left(), 4, Cabinet.width(), 14), QStringLiteral("AHU"),
+    //: Air-handling unit, on its cabinet in the picture: the short form a plant schematic uses.
+    drawText(p, QRectF(Cabinet.left(), 4, Cabinet.width(), 14), QCoreApplication::translate("CalibrationPictures", "AHU"),
              smallFont(11, true), Palette::Text);
 }
 
@@ -414,8 +417,16 @@ QImage lowDrawing()
     for (const Figure& fig : LowFigures)
         drawPlate(p, fig);
 
-    drawText(p, QRectF(BranchEnd + 8, lowerTop + 2, CardWidth - BranchEnd - 12, 16),
-             QStringLiteral("index branch"), smallFont(10), Palette::Text, Qt::AlignLeft | Qt::AlignVCenter);
+    //: The branch furthest from the fan, the one balanced first.
+    const QString index = QCoreApplication::translate("CalibrationPictures", "index branch");
+    QRectF indexRect(BranchEnd + 8, lowerTop + 2, CardWidth - BranchEnd - 12, 16);
+    int indexFlags = Qt::AlignLeft | Qt::AlignVCenter;
+    // Longer words go on two lines around the same middle.
+    if (QFontMetricsF(smallFont(10)).horizontalAdvance(index) > indexRect.width()) {
+        indexRect.adjust(0, -8, 0, 8);
+        indexFlags |= Qt::TextWordWrap;
+    }
+    drawText(p, indexRect, index, smallFont(10), Palette::Text, indexFlags);
     return img;
 }
 

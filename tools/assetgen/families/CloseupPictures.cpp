@@ -11,7 +11,12 @@
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/families/Families.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +50,41 @@ QFont labelFont(int px, bool bold = false)
     f.setPixelSize(px);
     f.setBold(bold);
     return f;
+}
+
+// Draws s with its baseline at `at`. Words longer than the English ones
+// that would run past maxWidth (the picture's edge by default) go on two
+// lines when they split there and there is room below, or else in a smaller
+// font.
+void label(QPainter& p, QPointF at, const QString& s, qreal maxWidth = -1)
+{
+    const bool roomBelow = at.y() + 2 * QFontMetricsF(p.font()).lineSpacing() < H;
+    if (maxWidth < 0)
+        maxWidth = W - 3 - at.x();
+    const QFontMetricsF fm(p.font());
+    if (fm.horizontalAdvance(s) <= maxWidth) {
+        p.drawText(at, s);
+        return;
+    }
+    // The split nearest the middle whose two lines both fit.
+    qsizetype best = -1;
+    for (qsizetype i = s.indexOf(QLatin1Char(' ')); roomBelow && i > 0; i = s.indexOf(QLatin1Char(' '), i + 1)) {
+        if (fm.horizontalAdvance(s.left(i)) <= maxWidth && fm.horizontalAdvance(s.mid(i + 1)) <= maxWidth
+            && (best < 0 || std::abs(i - s.size() / 2) < std::abs(best - s.size() / 2)))
+            best = i;
+    }
+    if (best > 0) {
+        p.drawText(at, s.left(best));
+        p.drawText(at + QPointF(0, fm.lineSpacing()), s.mid(best + 1));
+        return;
+    }
+    p.save();
+    QFont f = p.font();
+    while (f.pixelSize() > 7 && QFontMetricsF(f).horizontalAdvance(s) > maxWidth)
+        f.setPixelSize(f.pixelSize() - 1);
+    p.setFont(f);
+    p.drawText(at, s);
+    p.restore();
 }
 
 void airArrow(QPainter& p, const QPainterPath& path, QRgb color, qreal width)
@@ -182,9 +222,9 @@ QImage closeup(qreal fraction, bool heat)
     const QColor ink = Palette::color(Palette::Text);
     p.setFont(labelFont(11));
     p.setPen(ink);
-    p.drawText(QPointF(NeckRight + 10, 14), heat ? QStringLiteral("warm supply air") : QStringLiteral("supply air"));
-    p.drawText(QPointF(262, 66), QStringLiteral("control disc"));
-    p.drawText(QPointF(24, 95), QStringLiteral("ceiling"));
+    label(p, QPointF(NeckRight + 10, 14), heat ? QCoreApplication::translate("CloseupPictures", "warm supply air") : QCoreApplication::translate("CloseupPictures", "supply air"));
+    label(p, QPointF(262, 66), QCoreApplication::translate("CloseupPictures", "control disc"));
+    label(p, QPointF(24, 95), QCoreApplication::translate("CloseupPictures", "ceiling"));
     p.setPen(QPen(ink, 0.8));
     p.drawLine(QPointF(259, 63), QPointF(Cx + DiscHalf - 2, discY + 3));
 
@@ -192,13 +232,16 @@ QImage closeup(qreal fraction, bool heat)
     p.setFont(labelFont(11, true));
     p.setPen(ink);
     if (heat) {
-        p.drawText(QPointF(40, 176), QStringLiteral("Heat mode:"));
+        const QString mode = QCoreApplication::translate("CloseupPictures", "Heat mode:");
+        p.drawText(QPointF(40, 176), mode);
+        // The explanation starts after a longer name of the mode.
+        const qreal x = std::max(108.0, 40 + QFontMetricsF(p.font()).horizontalAdvance(mode) + 6);
         p.setFont(labelFont(11));
-        p.drawText(QPointF(108, 176), QStringLiteral("warm air is thrown down into the room"));
+        label(p, QPointF(x, 176), QCoreApplication::translate("CloseupPictures", "warm air is thrown down into the room"));
         return img;
     }
     const QRectF gauge(100, 167, 180, 9);
-    p.drawText(QPointF(40, 176), QStringLiteral("Opening"));
+    label(p, QPointF(40, 176), QCoreApplication::translate("CloseupPictures", "Opening"), gauge.left() - 4);
     Draw::box(p, gauge, Palette::RoomWall, 2);
     Draw::box(p, QRectF(gauge.left(), gauge.top(), 14 + (gauge.width() - 14) * fraction, gauge.height()),
               Palette::CoolLight, 2);

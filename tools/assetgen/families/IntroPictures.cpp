@@ -13,8 +13,10 @@
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/families/Families.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QtMath>
 
 #include <algorithm>
@@ -36,6 +38,8 @@ constexpr QPoint BuildingAt(80, 68);
 constexpr QSize BuildingSize(632, 414);
 constexpr QPoint TargetAt(263, 334);
 constexpr QSize TargetSize(266, 64);
+// The window's skip button sits at the bottom right; the legend ends left of it.
+constexpr int SkipLeft = BackgroundW - 30 - 99;
 // The closing picture's bands: the ground ends above the target, and the
 // colour key lies under it (the building picture's own coordinates).
 constexpr qreal GroundBottom = 242;
@@ -64,6 +68,15 @@ QFont font(qreal px, bool bold = false)
     return f;
 }
 
+// The font made smaller until s fits in maxWidth: a longer translation keeps
+// to the room the English words were laid out in.
+QFont fitted(QFont f, const QString& s, qreal maxWidth)
+{
+    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(s) > maxWidth)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 qreal smooth(qreal t)
 {
     t = std::clamp(t, 0.0, 1.0);
@@ -86,7 +99,8 @@ void text(QPainter& p, QPointF at, const QString& s, const QFont& f, const QColo
     p.restore();
 }
 
-QString celsius(qreal t) { return QStringLiteral("%1 \u00B0C").arg(t, 0, 'f', 1); }
+// In the language drawn: "22.5 °C", "22,5 °C".
+QString celsius(qreal t) { return QStringLiteral("%1 \u00B0C").arg(QLocale().toString(t, 'f', 1)); }
 
 // ---------------------------------------------------------------- building blocks
 
@@ -353,7 +367,7 @@ void caption(QPainter& p, int scene, const QString& s)
     p.drawEllipse(QPointF(18, ArtH + 16), 10, 10);
     p.restore();
     text(p, QPointF(18, ArtH + 21), QString::number(scene), font(13, true), Qt::white, Qt::AlignHCenter);
-    text(p, QPointF(36, ArtH + 21), s, font(13, true), Palette::color(Palette::DuctHighlight));
+    text(p, QPointF(36, ArtH + 21), s, fitted(font(13, true), s, FrameW - 36 - 8), Palette::color(Palette::DuctHighlight));
 }
 
 QImage newFrame()
@@ -413,11 +427,11 @@ QImage sceneDiffuser(int s)
         airFlow(p, out, offset - ductLen, spacing, 5, Palette::CoolLight, front - ductLen);
     }
 
-    callout(p, QPointF(298, 36), QPointF(263, 36), QStringLiteral("supply duct"));
-    callout(p, QPointF(418, 54), QPointF(408, 63), QStringLiteral("ceiling"));
-    callout(p, QPointF(318, 118), QPointF(cx + 40, discTop + 4), QStringLiteral("control disc"));
+    callout(p, QPointF(298, 36), QPointF(263, 36), QCoreApplication::translate("IntroPictures", "supply duct"));
+    callout(p, QPointF(418, 54), QPointF(408, 63), QCoreApplication::translate("IntroPictures", "ceiling"));
+    callout(p, QPointF(318, 118), QPointF(cx + 40, discTop + 4), QCoreApplication::translate("IntroPictures", "control disc"));
     if (s >= 8)
-        text(p, QPointF(58, 112), QStringLiteral("cool air spreads along the ceiling"), font(12),
+        text(p, QPointF(58, 112), QCoreApplication::translate("IntroPictures", "cool air spreads along the ceiling"), font(12),
              Palette::color(Palette::Cool));
     // Second half: point out the disc that the next scene is about.
     const bool discTurn = s >= 14;
@@ -429,8 +443,8 @@ QImage sceneDiffuser(int s)
         p.restore();
     }
 
-    caption(p, 1, discTurn ? QStringLiteral("The control disc under the outlet sets how much air leaves")
-                           : QStringLiteral("Supply air leaves the diffuser and hugs the ceiling"));
+    caption(p, 1, discTurn ? QCoreApplication::translate("IntroPictures", "The control disc under the outlet sets how much air leaves")
+                           : QCoreApplication::translate("IntroPictures", "Supply air leaves the diffuser and hugs the ceiling"));
     frameBorder(p);
     return img;
 }
@@ -522,13 +536,15 @@ QImage sceneDisc(int s)
         QPainterPath out = outletPath(cx, 36, gapY, 44, side, reach, ceilingY + 40 + 90 * flow);
         airFlow(p, out, travelled - ductLen, spacing, 4.5, Palette::CoolLight);
     }
-    callout(p, QPointF(204, 112), QPointF(cx + 30, discTop + 4), QStringLiteral("control disc"));
+    callout(p, QPointF(204, 112), QPointF(cx + 30, discTop + 4), QCoreApplication::translate("IntroPictures", "control disc"));
 
     // Instruments: the room's temperature against its setpoint, and the disc opening.
     const QRectF card(332, 6, 142, 206);
     Draw::box(p, card, Palette::RoomWall, 6);
-    text(p, QPointF(367, 24), QStringLiteral("room"), font(11, true), Palette::color(Palette::Text), Qt::AlignHCenter);
-    text(p, QPointF(437, 24), QStringLiteral("disc"), font(11, true), Palette::color(Palette::Text), Qt::AlignHCenter);
+    //: Heads the room thermometer in a narrow column.
+    text(p, QPointF(367, 24), QCoreApplication::translate("IntroPictures", "room"), font(11, true), Palette::color(Palette::Text), Qt::AlignHCenter);
+    //: Heads the bar of the control disc opening in a narrow column.
+    text(p, QPointF(437, 24), QCoreApplication::translate("IntroPictures", "disc"), font(11, true), Palette::color(Palette::Text), Qt::AlignHCenter);
     // Thermometer, 18..28 degrees over 130 px.
     const qreal tubeTop = 34, tubeBottom = 160;
     const auto yOf = [&](qreal t) { return tubeBottom - (t - 18) * (tubeBottom - tubeTop) / 10; };
@@ -547,7 +563,8 @@ QImage sceneDisc(int s)
     p.setPen(QPen(Palette::color(Palette::Text), 1.2, Qt::DashLine));
     p.drawLine(QPointF(346, yOf(Setpoint)), QPointF(388, yOf(Setpoint)));
     p.restore();
-    text(p, QPointF(349, yOf(Setpoint) - 4), QStringLiteral("set"), font(9), Palette::color(Palette::Text),
+    //: Marks the setpoint on the thermometer; four letters at most (abbreviate).
+    text(p, QPointF(349, yOf(Setpoint) - 4), QCoreApplication::translate("IntroPictures", "set"), font(9), Palette::color(Palette::Text),
          Qt::AlignHCenter);
     text(p, QPointF(367, 200), celsius(st.temperature), font(12, true), Palette::color(mercury), Qt::AlignHCenter);
 
@@ -563,8 +580,8 @@ QImage sceneDisc(int s)
     text(p, QPointF(437, 200), QStringLiteral("%1 %").arg(int(std::round(st.opening))), font(12, true),
          Palette::color(Palette::Cool), Qt::AlignHCenter);
 
-    const QString what = s < 18 ? QStringLiteral("The room warms up: the control disc opens, more cool air")
-                                : QStringLiteral("The room cools down: the disc closes, less air");
+    const QString what = s < 18 ? QCoreApplication::translate("IntroPictures", "The room warms up: the control disc opens, more cool air")
+                                : QCoreApplication::translate("IntroPictures", "The room cools down: the disc closes, less air");
     caption(p, 2, what);
     frameBorder(p);
     return img;
@@ -682,8 +699,8 @@ QImage sceneBuilding(int s)
         }
     }
 
-    const QString what = s < 17 ? QStringLiteral("One fan, one duct: each diffuser takes what its room needs")
-                                : QStringLiteral("Every room at its own setpoint, with no balancing by hand");
+    const QString what = s < 17 ? QCoreApplication::translate("IntroPictures", "One fan, one duct: each diffuser takes what its room needs")
+                                : QCoreApplication::translate("IntroPictures", "Every room at its own setpoint, with no balancing by hand");
     caption(p, 3, what);
     frameBorder(p);
     return img;
@@ -751,39 +768,54 @@ void diffuserMark(QPainter& p, QPointF c, qreal r)
 }
 
 // What the colours mean, in one row starting at `at` (its vertical middle),
-// under the film and again on the closing picture. Without a painter it only
-// measures. Returns the row's width.
-qreal legend(QPainter* p, QPointF at)
+// under the film and again on the closing picture, no wider than maxWidth:
+// longer words take a smaller font. Without a painter it only measures.
+// Returns the row's width.
+qreal legend(QPainter* p, QPointF at, qreal maxWidth)
 {
+    struct Entry {
+        QRgb swatch;
+        QString text;
+        bool arrow;
+    };
+    // The tint follows the room's own temperature, not its setpoint.
+    const Entry entries[] = {
+        {Palette::CoolLight, QCoreApplication::translate("IntroPictures", "supply air"), true},
+        {Palette::Disc, QCoreApplication::translate("IntroPictures", "control disc"), false},
+        {Palette::Warm, QCoreApplication::translate("IntroPictures", "room above %1").arg(celsius(TintNeutral)), false},
+        {Palette::Cool, QCoreApplication::translate("IntroPictures", "room below %1").arg(celsius(TintNeutral)), false},
+    };
+    const auto rowWidth = [&](const QFont& f) {
+        qreal w = -22;
+        for (const Entry& e : entries)
+            w += 24 + QFontMetricsF(f).horizontalAdvance(e.text) + 22;
+        return w;
+    };
+    QFont f = font(12);
+    while (f.pixelSize() > 10 && rowWidth(f) > maxWidth)
+        f.setPixelSize(f.pixelSize() - 1);
+
     qreal x = at.x();
     const qreal y = at.y();
-    const QFontMetricsF fm(font(12));
-    qreal right = x;
-    const auto entry = [&](QRgb swatch, const QString& s, bool arrow) {
+    for (const Entry& e : entries) {
         if (p) {
             p->save();
-            if (arrow) {
+            if (e.arrow) {
                 QPainterPath path;
                 path.moveTo(x, y);
                 path.lineTo(x + 18, y);
-                airFlow(*p, path, 4, 9, 4, swatch);
+                airFlow(*p, path, 4, 9, 4, e.swatch);
             } else {
-                p->setPen(QPen(Palette::outline(swatch), 1.0));
-                p->setBrush(Palette::withAlpha(swatch, swatch == Palette::Disc ? 255 : 150));
+                p->setPen(QPen(Palette::outline(e.swatch), 1.0));
+                p->setBrush(Palette::withAlpha(e.swatch, e.swatch == Palette::Disc ? 255 : 150));
                 p->drawRoundedRect(QRectF(x, y - 6, 18, 12), 2, 2);
             }
             p->restore();
-            text(*p, QPointF(x + 24, y + 4.5), s, font(12), Palette::color(Palette::Text));
+            text(*p, QPointF(x + 24, y + 4.5), e.text, f, Palette::color(Palette::Text));
         }
-        right = x + 24 + fm.horizontalAdvance(s);
-        x = right + 22;
-    };
-    entry(Palette::CoolLight, QStringLiteral("supply air"), true);
-    entry(Palette::Disc, QStringLiteral("control disc"), false);
-    // The tint follows the room's own temperature, not its setpoint.
-    entry(Palette::Warm, QStringLiteral("room above ") + celsius(TintNeutral), false);
-    entry(Palette::Cool, QStringLiteral("room below ") + celsius(TintNeutral), false);
-    return right - at.x();
+        x += 24 + QFontMetricsF(f).horizontalAdvance(e.text) + 22;
+    }
+    return rowWidth(f);
 }
 
 QImage background()
@@ -795,16 +827,16 @@ QImage background()
 
     // Header: the mark and what this is; the logo fades in to its right at the end.
     diffuserMark(p, QPointF(38, 34), 21);
-    text(p, QPointF(70, 30), QStringLiteral("VAV air distribution"), font(14, true), Palette::color(Palette::Text));
-    text(p, QPointF(70, 48), QStringLiteral("training simulator"), font(12), Palette::color(Palette::Structure));
+    text(p, QPointF(70, 30), QCoreApplication::translate("IntroPictures", "VAV air distribution"), font(14, true), Palette::color(Palette::Text));
+    text(p, QPointF(70, 48), QCoreApplication::translate("IntroPictures", "training simulator"), font(12), Palette::color(Palette::Structure));
     p.setPen(QPen(Palette::withAlpha(Palette::Structure, 110), 1.0));
     p.drawLine(QPointF(16, 66.5), QPointF(BackgroundW - 16, 66.5));
 
     // Title over the film (the closing picture covers it).
-    text(p, QPointF(BackgroundW / 2.0, 112), QStringLiteral("Self-balancing VAV diffusers"), font(28, true),
+    text(p, QPointF(BackgroundW / 2.0, 112), QCoreApplication::translate("IntroPictures", "Self-balancing VAV diffusers"), font(28, true),
          Palette::color(Palette::Text), Qt::AlignHCenter);
     text(p, QPointF(BackgroundW / 2.0, 140),
-         QStringLiteral("How one duct keeps every room at its own temperature"), font(15),
+         QCoreApplication::translate("IntroPictures", "How one duct keeps every room at its own temperature"), font(15),
          Palette::color(Palette::Disc), Qt::AlignHCenter);
 
     // The stage the film plays on.
@@ -815,7 +847,7 @@ QImage background()
     Draw::box(p, stage, Palette::CeilingBoard, 10);
 
     // Legend along the bottom, left of the skip button.
-    legend(&p, QPointF(FrameRect.left() - 14, 462));
+    legend(&p, QPointF(FrameRect.left() - 14, 462), SkipLeft - 12 - (FrameRect.left() - 14));
     return img;
 }
 
@@ -885,8 +917,8 @@ QImage building()
     p.fillRect(QRectF(0, GroundBottom, W, H - GroundBottom), Palette::color(ClosingPanel));
     p.setPen(QPen(Palette::outline(Palette::Floor), 1.0));
     p.drawLine(QPointF(0, GroundBottom + 0.5), QPointF(W, GroundBottom + 0.5));
-    const qreal keyWidth = legend(nullptr, QPointF());
-    legend(&p, QPointF(card.center().x() - keyWidth / 2, KeyY));
+    const qreal keyWidth = legend(nullptr, QPointF(), card.width() - 24);
+    legend(&p, QPointF(card.center().x() - keyWidth / 2, KeyY), card.width() - 24);
 
     // The building in section: roof with its fan unit, ceiling void with the
     // duct, four rooms with their diffusers, every one at its setpoint.
@@ -964,7 +996,9 @@ QImage greenScreen()
     play.closeSubpath();
     p.setBrush(Palette::color(Palette::Go));
     p.drawPath(play);
-    text(p, QPointF(r.left() + 62, r.center().y() + 8.5), QStringLiteral("Click to start"), font(24, true), Qt::white);
+    const QString start = QCoreApplication::translate("IntroPictures", "Click to start");
+    text(p, QPointF(r.left() + 62, r.center().y() + 8.5), start, fitted(font(24, true), start, r.right() - 10 - (r.left() + 62)),
+         Qt::white);
     return img;
 }
 
