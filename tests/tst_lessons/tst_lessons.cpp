@@ -34,17 +34,22 @@ QByteArray SimOutput(const QString& lesson, int ticks)
 }
 
 // Runs the control loop until the lesson ends, resuming after each of its
-// pauses as a trainer would. Returns the pauses it met.
-int PlayToTheEnd(TLowPresFrm& f)
+// pauses as a trainer would. Returns the pauses it met; `cutOff` gets each
+// caption the strip could not show whole.
+int PlayToTheEnd(TLowPresFrm& f, QStringList* cutOff = nullptr)
 {
     int pauses = 0;
     const int limit = f.LessonPlayer().Lesson().LastTick() + 1000;
+    const auto* caption = f.findChild<QLabel*>(QStringLiteral("LessonCaption"));
     for (int i = 0; i < limit && !f.LessonPlayer().Finished(); ++i) {
         if (f.Paused()) {
             ++pauses;
             f.SetPaused(false);
         }
         f.ControlLoopTimerTimer();
+        if (cutOff && caption->heightForWidth(caption->width()) > caption->height()
+            && !cutOff->contains(caption->text()))
+            *cutOff << caption->text();
     }
     return pauses;
 }
@@ -117,8 +122,11 @@ void TestLessons::shippedLessonsPlayToTheirEnd()
     QVERIFY(!lesson.Title.empty() && !lesson.Description.empty());
     QVERIFY(f->LessonPlayer().Strip()->isVisible());
 
-    const int pauses = PlayToTheEnd(*f);
+    QStringList cutOff;
+    const int pauses = PlayToTheEnd(*f, &cutOff);
     QVERIFY(f->LessonPlayer().Finished());
+    // At 800 x 600 every caption fits the strip.
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
     QCOMPARE(f->Session().TickCount(), std::int64_t(lesson.LastTick()));
     QCOMPARE(pauses, int(std::count_if(lesson.Steps.begin(), lesson.Steps.end(),
                                        [](const TLessonStep& s) { return s.Kind == TLessonStep::Pause; })));
