@@ -305,6 +305,16 @@ int main(int argc, char* argv[])
             animate(*f, 17);
             ok &= save(*f, out, QStringLiteral("lesson-%1x%2.png").arg(size.width()).arg(size.height()));
         }
+        // Open Lesson with the shipped lessons.
+        {
+            auto f = shownWindow(1024, 768);
+            TOpenLessonDialog dialog(DefaultLessonDirectory(), f.get());
+            dialog.show();
+            QApplication::processEvents();
+            const QString path = QDir(out).filePath(QStringLiteral("open-lesson.png"));
+            ok &= dialog.grab().save(path);
+            std::printf("%s\n", qPrintable(path));
+        }
     } catch (const TTableError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
