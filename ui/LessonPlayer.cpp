@@ -388,22 +388,18 @@ void TLessonPlayer::RestartRecordingAfterReset()
 void TLessonPlayer::RecordDisplayChanges()
 {
     const int tick = int(FWindow.Session().TickCount()) + 1;
-    if (FWindow.HighPressure() != FRecordedHigh) {
-        FRecordedHigh = FWindow.HighPressure();
+    const auto keepChange = [&](TLessonStep::TKind kind, bool shown, bool& recorded) {
+        if (shown == recorded)
+            return;
+        recorded = shown;
         TLessonStep step;
-        step.Kind = TLessonStep::System;
+        step.Kind = kind;
         step.Tick = tick;
-        step.Flag = FRecordedHigh;
+        step.Flag = shown;
         Keep(step);
-    }
-    if (FWindow.Metric() != FRecordedMetric) {
-        FRecordedMetric = FWindow.Metric();
-        TLessonStep step;
-        step.Kind = TLessonStep::Units;
-        step.Tick = tick;
-        step.Flag = FRecordedMetric;
-        Keep(step);
-    }
+    };
+    keepChange(TLessonStep::System, FWindow.HighPressure(), FRecordedHigh);
+    keepChange(TLessonStep::Units, FWindow.Metric(), FRecordedMetric);
 }
 
 void TLessonPlayer::Keep(TLessonStep step)
