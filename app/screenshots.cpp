@@ -30,6 +30,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QPixmap>
@@ -81,11 +84,20 @@ void animate(TLowPresFrm& f, int arrowSteps)
     }
 }
 
-bool saveWidget(QWidget& w, const QString& dir, const QString& name)
+// The window as it stands, the scene composed.
+QPixmap picture(TLowPresFrm& f)
+{
+    QApplication::processEvents();
+    hold(f);
+    control<TImage32>(f, "MainImage")->ComposeNow();
+    return f.grab();
+}
+
+bool write(const QPixmap& shot, const QString& dir, const QString& name)
 {
     // In the UI language's name: main-1024x768.de.png.
     const QString path = QDir(dir).filePath(LocalizedName(name, UiLanguage()));
-    if (!w.grab().save(path)) {
+    if (!shot.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -93,12 +105,28 @@ bool saveWidget(QWidget& w, const QString& dir, const QString& name)
     return true;
 }
 
+bool saveWidget(QWidget& w, const QString& dir, const QString& name)
+{
+    return write(w.grab(), dir, name);
+}
+
 bool save(TLowPresFrm& f, const QString& dir, const QString& name)
 {
-    QApplication::processEvents();
-    hold(f);
-    control<TImage32>(f, "MainImage")->ComposeNow();
-    return saveWidget(f, dir, name);
+    return write(picture(f), dir, name);
+}
+
+// The window with one of its menus open, drawn where it drops down.
+bool saveWithMenu(TLowPresFrm& f, const QString& dir, const QString& menuName, const QString& name)
+{
+    auto* menu = f.findChild<QMenu*>(menuName);
+    const QPoint below = f.MenuBar()->actionGeometry(menu->menuAction()).bottomLeft();
+    menu->popup(f.MenuBar()->mapToGlobal(below));
+    QPixmap shot = picture(f);
+    QPainter painter(&shot);
+    painter.drawPixmap(f.MenuBar()->mapTo(&f, below), menu->grab());
+    painter.end();
+    menu->hide();
+    return write(shot, dir, name);
 }
 
 void press(QAbstractButton* b, int times = 1)
@@ -281,6 +309,16 @@ int main(int argc, char* argv[])
                                               metric ? QStringLiteral("metric") : QStringLiteral("imperial"));
                 ok &= save(*f, out, name);
             }
+        }
+
+        // Paused in front of a class, the Simulation menu open over it.
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
+            auto f = shownWindow(size.width(), size.height());
+            loadRooms(*f);
+            runAhead(*f);
+            press(control(*f, "BtnPause"));
+            ok &= saveWithMenu(*f, out, QStringLiteral("MenuSimulation"),
+                               QStringLiteral("time-controls-%1x%2.png").arg(size.width()).arg(size.height()));
         }
 
         // The start-up sequence under way.

@@ -26,6 +26,9 @@ constexpr Rgb TargetHighlight = Palette::Highlighted;
 constexpr Rgb Action = 0xFFFF0000;
 // Text drawn over the scene (pressure figures).
 constexpr Rgb SceneText = 0xFFFFFFFF;
+// The sign that says the simulation is paused, and its text.
+constexpr Rgb PausedSign = Palette::Highlighted;
+constexpr Rgb PausedText = Palette::Text;
 // Where the scene shows no picture.
 constexpr Rgb ScenePage = Palette::Page;
 

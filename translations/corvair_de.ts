@@ -501,7 +501,7 @@ Nun zur nächsten VVS-Box übergehen.</translation>
     <name>TLessonPlayer</name>
     <message>
         <source>Stop Lesson</source>
-        <translation>Lektion beenden</translation>
+        <translation>Lektion stoppen</translation>
     </message>
     <message>
         <source>%1: cannot open: %2</source>
@@ -533,7 +533,7 @@ Nun zur nächsten VVS-Box übergehen.</translation>
     </message>
     <message>
         <source>Recording a lesson: every input from the fresh start is written down. Stop Lesson saves it.</source>
-        <translation>Eine Lektion wird aufgezeichnet: jede Eingabe ab dem frischen Start wird festgehalten. „Lektion beenden“ speichert sie.</translation>
+        <translation>Eine Lektion wird aufgezeichnet: jede Eingabe ab dem frischen Start wird festgehalten. „Lektion stoppen“ speichert sie.</translation>
     </message>
     <message>
         <source>Recording, tick %1</source>
@@ -794,6 +794,146 @@ Einige Stichproben sollten das bestätigen.</translation>
     <message>
         <source>VAV Box</source>
         <translation>VVS-Box</translation>
+    </message>
+    <message>
+        <source>Control ticks since the start; one tick is half a second of the building&apos;s time</source>
+        <translation>Regeltakte seit dem Start; ein Takt ist eine halbe Sekunde Gebäudezeit</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause the simulation</source>
+        <translation>Simulation anhalten</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Run one control tick (while paused)</source>
+        <translation>Einen Regeltakt ausführen (während der Pause)</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Every input, both systems and the Trends history back to a fresh start</source>
+        <translation>Alle Eingaben, beide Systeme und den Trendverlauf auf den Programmstart zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <translation>Takte</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>The simulation stands still: Resume lets it run, Step runs one tick</source>
+        <translation>Die Simulation steht still: Fortsetzen lässt sie weiterlaufen, Schritt führt einen Takt aus</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lesson…</source>
+        <translation>Lektion ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Record Lesson…</source>
+        <translation>Lektion &amp;aufzeichnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Lesson</source>
+        <translation>Lektion &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Sim&amp;ulation</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>Reset &amp;All</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>An&amp;sicht</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Systems</source>
+        <translation>Systeme &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Hi&amp;lfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvane-Air Calorift</source>
+        <translation>Ü&amp;ber Corvane-Air Calorift</translation>
+    </message>
+    <message>
+        <source>About Corvane-Air Calorift</source>
+        <translation>Über Corvane-Air Calorift</translation>
+    </message>
+    <message>
+        <source>Corvane-Air Calorift, version %1 (%2)</source>
+        <translation>Corvane-Air Calorift, Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>A simulator that teaches how a variable-air-volume system with self-balancing control-disc diffusers behaves.</source>
+        <translation>Ein Simulator, der zeigt, wie sich ein VVS-System (variabler Volumenstrom) mit selbstregelnden Auslässen mit Regelscheibe verhält.</translation>
+    </message>
+    <message>
+        <source>Licence: %1 (%2).</source>
+        <translation>Lizenz: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Let the simulation run again</source>
+        <translation>Simulation weiterlaufen lassen</translation>
+    </message>
+    <message>
+        <source>Step one tick</source>
+        <translation>Einen Takt weiter</translation>
+    </message>
+    <message>
+        <source>Elapsed ticks</source>
+        <translation>Vergangene Takte</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
     </message>
 </context>
 <context>

@@ -795,6 +795,146 @@ Algunas comprobaciones al azar deberían confirmarlo.</translation>
         <source>VAV Box</source>
         <translation>Caja VAV</translation>
     </message>
+    <message>
+        <source>Control ticks since the start; one tick is half a second of the building&apos;s time</source>
+        <translation>Ciclos de control desde el inicio; un ciclo es medio segundo del tiempo del edificio</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause the simulation</source>
+        <translation>Pausar la simulación</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Run one control tick (while paused)</source>
+        <translation>Ejecutar un ciclo de control (en pausa)</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Every input, both systems and the Trends history back to a fresh start</source>
+        <translation>Todas las entradas, ambos sistemas y el historial de Tendencias vuelven al estado del arranque del programa</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>The simulation stands still: Resume lets it run, Step runs one tick</source>
+        <translation>La simulación está detenida: Reanudar la deja correr, Paso ejecuta un ciclo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lesson…</source>
+        <translation>&amp;Abrir lección…</translation>
+    </message>
+    <message>
+        <source>&amp;Record Lesson…</source>
+        <translation>&amp;Grabar lección…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Lesson</source>
+        <translation>&amp;Detener lección</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Sim&amp;ulación</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Pas&amp;o</translation>
+    </message>
+    <message>
+        <source>Reset &amp;All</source>
+        <translation>Re&amp;iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Systems</source>
+        <translation>&amp;Comparar sistemas</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvane-Air Calorift</source>
+        <translation>Acerca &amp;de Corvane-Air Calorift</translation>
+    </message>
+    <message>
+        <source>About Corvane-Air Calorift</source>
+        <translation>Acerca de Corvane-Air Calorift</translation>
+    </message>
+    <message>
+        <source>Corvane-Air Calorift, version %1 (%2)</source>
+        <translation>Corvane-Air Calorift, versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>A simulator that teaches how a variable-air-volume system with self-balancing control-disc diffusers behaves.</source>
+        <translation>Un simulador que enseña cómo se comporta un sistema VAV (volumen de aire variable) con difusores de disco de regulación autoequilibrados.</translation>
+    </message>
+    <message>
+        <source>Licence: %1 (%2).</source>
+        <translation>Licencia: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Let the simulation run again</source>
+        <translation>Reanudar la simulación</translation>
+    </message>
+    <message>
+        <source>Step one tick</source>
+        <translation>Avanzar un ciclo</translation>
+    </message>
+    <message>
+        <source>Elapsed ticks</source>
+        <translation>Ciclos transcurridos</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
 </context>
 <context>
     <name>TMovieFrm</name>

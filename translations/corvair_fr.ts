@@ -795,6 +795,146 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
         <source>VAV Box</source>
         <translation>Boîte VAV</translation>
     </message>
+    <message>
+        <source>Control ticks since the start; one tick is half a second of the building&apos;s time</source>
+        <translation>Cycles de régulation depuis le départ ; un cycle vaut une demi-seconde du temps du bâtiment</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause the simulation</source>
+        <translation>Mettre la simulation en pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Run one control tick (while paused)</source>
+        <translation>Exécuter un cycle de régulation (en pause)</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Every input, both systems and the Trends history back to a fresh start</source>
+        <translation>Toutes les entrées, les deux systèmes et l’historique des Tendances reviennent à l’état du démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>The simulation stands still: Resume lets it run, Step runs one tick</source>
+        <translation>La simulation est à l’arrêt : Reprendre la relance, Avancer exécute un cycle</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lesson…</source>
+        <translation>&amp;Ouvrir une leçon…</translation>
+    </message>
+    <message>
+        <source>&amp;Record Lesson…</source>
+        <translation>&amp;Enregistrer une leçon…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Lesson</source>
+        <translation>&amp;Arrêter la leçon</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Sim&amp;ulation</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Avancer d’un cycle</translation>
+    </message>
+    <message>
+        <source>Reset &amp;All</source>
+        <translation>Ré&amp;initialiser</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Systems</source>
+        <translation>&amp;Comparer les systèmes</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvane-Air Calorift</source>
+        <translation>À &amp;propos de Corvane-Air Calorift</translation>
+    </message>
+    <message>
+        <source>About Corvane-Air Calorift</source>
+        <translation>À propos de Corvane-Air Calorift</translation>
+    </message>
+    <message>
+        <source>Corvane-Air Calorift, version %1 (%2)</source>
+        <translation>Corvane-Air Calorift, version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>A simulator that teaches how a variable-air-volume system with self-balancing control-disc diffusers behaves.</source>
+        <translation>Un simulateur qui montre comment se comporte un système VAV (volume d’air variable) à diffuseurs à disque de régulation autoéquilibrés.</translation>
+    </message>
+    <message>
+        <source>Licence: %1 (%2).</source>
+        <translation>Licence : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Let the simulation run again</source>
+        <translation>Relancer la simulation</translation>
+    </message>
+    <message>
+        <source>Step one tick</source>
+        <translation>Avancer d’un cycle</translation>
+    </message>
+    <message>
+        <source>Elapsed ticks</source>
+        <translation>Cycles écoulés</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
 </context>
 <context>
     <name>TMovieFrm</name>

@@ -38,6 +38,8 @@ constexpr const char* SetpointHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Set requi
 constexpr const char* TemperatureHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Set the initial room temperature");
 constexpr const char* LoadHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Set Load in room");
 constexpr const char* LoadTypeHint = QT_TRANSLATE_NOOP("TLowPresFrm", "Toggle Load Type");
+constexpr const char* TicksHint =
+    QT_TRANSLATE_NOOP("TLowPresFrm", "Control ticks since the start; one tick is half a second of the building's time");
 
 // In the order the window creates them, which is also the keyboard's order.
 constexpr TControlDesign Design[] = {
@@ -139,6 +141,18 @@ constexpr TControlDesign Design[] = {
     {"BtnTrends", K::Button, nullptr, 227, 480, 72, 25,
      QT_TRANSLATE_NOOP("TLowPresFrm", "&Trends"),
      QT_TRANSLATE_NOOP("TLowPresFrm", "Show the rooms and the plant over time")},
+    // The time controls, in the free strip over the scene between the intake
+    // and the plant readouts. No accelerators: the window's letters are taken.
+    {"BtnPause", K::Button, "MainImage", 156, 8, 76, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Pause"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Pause the simulation")},
+    {"BtnStep", K::Button, "MainImage", 236, 8, 60, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Step"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Run one control tick (while paused)")},
+    {"BtnResetAll", K::Button, "MainImage", 300, 8, 92, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Reset All"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "Every input, both systems and the Trends history back to a fresh start")},
+    {"LblTicks", K::SceneLabel, "MainImage", 396, 12, 40, 17, QT_TRANSLATE_NOOP("TLowPresFrm", "Ticks"), TicksHint},
+    {"EditTicks", K::Readout, "MainImage", 440, 8, 64, 24, "0", TicksHint},
+    {"LblPaused", K::PausedSign, "MainImage", 510, 8, 84, 25, QT_TRANSLATE_NOOP("TLowPresFrm", "Paused"),
+     QT_TRANSLATE_NOOP("TLowPresFrm", "The simulation stands still: Resume lets it run, Step runs one tick")},
 };
 
 // The free page beside a caption, in design pixels of its parent. A
@@ -284,6 +298,19 @@ QWidget* Create(const TControlDesign& d, QWidget* parent, QWidget* previous, con
         b->setFont(scale.font(QLatin1String(WindowFont::LoadTypeFamily), WindowFont::LoadTypePixelSize, true));
         SetTextColour(b, QPalette::ButtonText, QColor::fromRgba(Colours::HotLoad));
         return b;
+    }
+    case K::PausedSign: {
+        // Hidden until the simulation is paused; then it stands out from the page.
+        QLabel* l = label(Qt::AlignCenter);
+        l->setFont(scale.windowFont(true));
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::Box);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgba(Colours::PausedSign));
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(Colours::PausedText));
+        l->setPalette(palette);
+        l->hide();
+        return l;
     }
     case K::Logo: {
         auto* l = new QLabel(parent);

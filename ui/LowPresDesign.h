@@ -30,6 +30,7 @@ enum class TControlKind {
     ToggleButton, // stays down when clicked, may be released
     LoadType,   // the heavy "H" / "C" toggle of an outer room
     Logo,       // the logo stored with the window, at its own size
+    PausedSign, // says "Paused" while the simulation stands still
 };
 
 struct TControlDesign {

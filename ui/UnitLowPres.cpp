@@ -36,14 +36,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -111,19 +112,29 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
 
     const TDesignScale s(FScaleFactor);
     setFont(s.windowFont());
-    CreateDesignedControls(this, s, LowPresDesign());
+    // The menu bar on top; the designed controls below it, placed as designed.
+    FClientArea = new QWidget(this);
+    FClientArea->setObjectName(QStringLiteral("ClientArea"));
+    CreateDesignedControls(FClientArea, s, LowPresDesign());
     FindControls();
+    CreateMenuBar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(FMenuBar);
+    layout->addWidget(FClientArea);
     UseScaledControls(this, FScaleFactor);
     FitDesignedCaptions(this, s);
 
     // The window, frame included, fits the scene and the row of controls
-    // below it; the frame takes its height from the blank strip under that
-    // row. The logo is shown at its own size.
+    // below it; the frame and the menu bar take their height from the blank
+    // strip under that row. The logo is shown at its own size.
     const QSize logoSize = Image1->pixmap().deviceIndependentSize().toSize();
     const int logoHeight = Image1->pixmap().isNull() ? 47 : logoSize.height();
     const int height = RoundHalfEven(logoHeight / 2.0 + double(FScaleFactor) * 180.0) + MainImage->height();
     const int width = RoundHalfEven(double(FScaleFactor) * 23.0) + MainImage->width();
     PlaceFramedWindow(this, QSize(width, height));
+    layout->activate();
     if (!Image1->pixmap().isNull())
         Image1->resize(logoSize);
 
@@ -201,6 +212,11 @@ void TLowPresFrm::FindControls()
     BtnToggleSystems = Control<QPushButton>("BtnToggleSystems");
     BtnLowCali = Control<QPushButton>("BtnLowCali");
     BtnTrends = Control<QPushButton>("BtnTrends");
+    BtnPause = Control<QPushButton>("BtnPause");
+    BtnStep = Control<QPushButton>("BtnStep");
+    BtnResetAll = Control<QPushButton>("BtnResetAll");
+    EditTicks = Control<QLineEdit>("EditTicks");
+    LblPaused = Control<QLabel>("LblPaused");
 
     auto timer = [this](const char* name, int interval) {
         auto* t = new QTimer(this);
@@ -228,8 +244,11 @@ void TLowPresFrm::ConnectControls()
     connect(BtnToggleSystems, &QPushButton::clicked, this, &TLowPresFrm::BtnToggleSystemsClick);
     connect(BtnLowCali, &QPushButton::clicked, this, &TLowPresFrm::BtnLowCaliClick);
     connect(BtnTrends, &QPushButton::clicked, this, &TLowPresFrm::BtnTrendsClick);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
-            &TLowPresFrm::BtnTrendsClick);
+    connect(BtnPause, &QPushButton::clicked, this, &TLowPresFrm::BtnPauseClick);
+    connect(BtnStep, &QPushButton::clicked, this, &TLowPresFrm::BtnStepClick);
+    connect(BtnResetAll, &QPushButton::clicked, this, &TLowPresFrm::BtnResetAllClick);
+    ConnectMenuBar();
+    ShowTimeState();
     connect(ArrowTimer, &QTimer::timeout, this, &TLowPresFrm::ArrowTimerTimer);
     connect(FanTimer, &QTimer::timeout, this, &TLowPresFrm::FanTimerTimer);
     connect(ControlLoopTimer, &QTimer::timeout, this, &TLowPresFrm::ControlLoopTimerTimer);
@@ -312,11 +331,12 @@ void TLowPresFrm::FormShow()
 
 void TLowPresFrm::FormActivate()
 {
-    // The arrows and the fan stand still while the intro plays.
-    if (FMovieFrm && FMovieFrm->isVisible()) {
+    // The arrows and the fan stand still while the intro plays, and while
+    // the simulation is paused.
+    if (IntroVisible()) {
         FMovieFrm->activateWindow();
         FMovieFrm->setFocus();
-    } else {
+    } else if (!FPaused) {
         ArrowTimer->start();
         FanTimer->start();
     }
@@ -338,12 +358,21 @@ void TLowPresFrm::FormKeyUp(int key)
 
 void TLowPresFrm::ShowHelpTopic(const QString& keyword, int key)
 {
-    if (key != Qt::Key_F1)
-        return;
+    if (key == Qt::Key_F1)
+        OpenHelp(keyword);
+}
+
+void TLowPresFrm::OpenHelp(const QString& topic)
+{
     if (FSetup.ShowHelp)
-        FSetup.ShowHelp(FSetup.HelpFile, keyword);
+        FSetup.ShowHelp(FSetup.HelpFile, topic);
     else
-        ShowHelpFile(FSetup.HelpFile, keyword);
+        ShowHelpFile(FSetup.HelpFile, topic);
+}
+
+bool TLowPresFrm::IntroVisible() const
+{
+    return FMovieFrm && FMovieFrm->isVisible();
 }
 
 void TLowPresFrm::SetCalibrationWindows(TCalibrationLink low, TCalibrationLink high)
@@ -410,14 +439,24 @@ TAirFlowLayer* TLowPresFrm::FlowLayer(int index) const
 
 void TLowPresFrm::ControlLoopTimerTimer()
 {
-    if (FPaused || !FLessonPlayer->BeforeTick())
+    // While paused only Step runs a tick.
+    if (!FPaused)
+        RunControlTick();
+}
+
+void TLowPresFrm::RunControlTick()
+{
+    // A lesson's lines come before its tick; its pause holds the tick back.
+    if (!FLessonPlayer->BeforeTick())
         return;
     FSession->Tick();
     const TModel& m = SelectedModel();
     for (int i = 0; i < Scene::RoomCount && i < int(FRoomData.size()); ++i)
         ShowRoomState(i, m);
     ShowPlantState(m);
-    FTrendRecorder.Record(*FSession);
+    // Stamped with the building's time, so a pause leaves no gap in Trends.
+    FTrendRecorder.Record(double(FSession->TickCount()) * ControlLoopTimer->interval() / 1000.0, *FSession);
+    ShowTicks();
     FLessonPlayer->AfterTick();
 }
 
@@ -467,6 +506,8 @@ void TLowPresFrm::ShowPlantState(const TModel& m)
 
 void TLowPresFrm::FanTimerTimer()
 {
+    if (FPaused)
+        return;
     TDuctLayer* duct = FHighPressure ? FHighPresDuct : FLowPresDuct;
     if (duct)
         duct->NextFanFrame();
@@ -654,6 +695,8 @@ void TLowPresFrm::ShowArrowsForSystem()
 
 void TLowPresFrm::ArrowTimerTimer()
 {
+    if (FPaused)
+        return;
     if (FHighPressure) {
         const TModel& m = SelectedModel();
         for (int i = 0; i < 4 && i < int(FRoomData.size()); ++i) {
@@ -823,6 +866,11 @@ void TLowPresFrm::BtnLowCaliClick()
 
 void TLowPresFrm::BtnTrendsClick()
 {
+    ShowAndActivate(EnsureTrendsWindow());
+}
+
+TTrendsWindow* TLowPresFrm::EnsureTrendsWindow()
+{
     if (!FTrendsWindow) {
         FTrendsWindow = new TTrendsWindow(FTrendRecorder,
                                           {[this] { return FMetric; }, [this] { return FHighPressure; },
@@ -830,34 +878,13 @@ void TLowPresFrm::BtnTrendsClick()
                                           this);
         FTrendsWindow->PlaceOver(this);
     }
-    ShowAndActivate(FTrendsWindow);
+    return FTrendsWindow;
 }
 
 // ---------------------------------------------------------------------------
-// Lessons and time
+// Lessons
 
 bool TLowPresFrm::OpenLesson(const QString& path)
 {
     return FLessonPlayer->Open(path);
-}
-
-void TLowPresFrm::SetPaused(bool paused)
-{
-    FPaused = paused;
-}
-
-void TLowPresFrm::ResetAll()
-{
-    for (int i = 0; i < int(FRoomLayers.size()); ++i) {
-        if (FRoomLayers[size_t(i)]->ColdMode())
-            ToggleLoadType(i);
-        ChangeLoad(i, -4);
-    }
-    UpdateSunSide();
-    if (ButSpeedStart->isChecked())
-        SetStartupSupply(15);
-    TrackBarAniSpd->setValue(TSimulationSession::DefaultSpeed);
-    FSession->Reset();
-    SetStartValues();
-    FTrendRecorder.Clear();
 }

@@ -21,8 +21,11 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
+class QMessageBox;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
@@ -191,11 +194,36 @@ public:
     // Plays a lesson file; refused with a message when the window cannot play it.
     bool OpenLesson(const QString& path);
 
-    // ---- time ---------------------------------------------------------------------------
+    // ---- time controls (ui/TimeControls.cpp) ------------------------------------------
+    // While paused the control loop, the arrows, the fan and the close-up's
+    // animation stand still; inputs are still taken and count from the next tick.
     bool Paused() const { return FPaused; }
     void SetPaused(bool paused);
-    // Every input, both systems and the Trends history back to a fresh start.
+    // Every input, both systems, the Trends history and the close-up back to
+    // a fresh start (the intro is not played again). The units, the system
+    // shown and the pause stay as they are.
     void ResetAll();
+    void BtnPauseClick();
+    void BtnStepClick(); // exactly one control tick, only while paused
+    void BtnResetAllClick();
+
+    // ---- menu bar (ui/LowPresMenu.cpp) --------------------------------------------------
+    // The window's commands by name ("ActionPause", "ActionOpenLesson" …). The
+    // three lesson actions exist disabled: the lessons feature connects and
+    // enables them.
+    QMenuBar* MenuBar() const { return FMenuBar; }
+    // Everything but the menu bar: the controls' design places are relative to it.
+    QWidget* ClientArea() const { return FClientArea; }
+    // The help topic that lists the keys.
+    static inline const QString KeyboardShortcutsTopic = QStringLiteral("Keyboard_Shortcuts");
+    void ExportCsvClick();
+    void CompareSystemsClick();
+    void HelpContentsClick();
+    void KeyboardShortcutsClick();
+    void AboutClick();
+    // The About box: the program, its version and its licence (in full
+    // behind "Show Details…").
+    std::unique_ptr<QMessageBox> CreateAboutBox();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -211,6 +239,16 @@ private:
     TAirFlowLayer* FlowLayer(int index) const;
     void ShowRoomState(int index, const TModel& model);
     void ShowPlantState(const TModel& model);
+    // The tick the control loop runs, and Step.
+    void RunControlTick();
+    bool IntroVisible() const;
+    void OpenHelp(const QString& topic);
+    TTrendsWindow* EnsureTrendsWindow();
+    void CreateMenuBar();
+    void ConnectMenuBar();
+    // The menu's and the time controls' texts and states for the pause.
+    void ShowTimeState();
+    void ShowTicks();
 
     TSetup FSetup;
     float FScaleFactor = 1.0f;
@@ -236,6 +274,11 @@ private:
     QPushButton* BtnToggleSystems = nullptr;
     QPushButton* BtnLowCali = nullptr;
     QPushButton* BtnTrends = nullptr;
+    QPushButton* BtnPause = nullptr;
+    QPushButton* BtnStep = nullptr;
+    QPushButton* BtnResetAll = nullptr;
+    QLineEdit* EditTicks = nullptr;
+    QLabel* LblPaused = nullptr;
     QTimer* ArrowTimer = nullptr;
     QTimer* FanTimer = nullptr;
     QTimer* ControlLoopTimer = nullptr;
@@ -253,6 +296,10 @@ private:
     std::vector<TRoomData> FRoomData;
     bool FHighPressure = false;
 
+    QWidget* FClientArea = nullptr;
+    QMenuBar* FMenuBar = nullptr;
+    bool FPaused = false;
+
     TTrendRecorder FTrendRecorder;
     QPointer<TTrendsWindow> FTrendsWindow;
     // The units the setpoint edits are written in; the designed "22" is °C.
@@ -262,7 +309,6 @@ private:
     TCalibrationLink FHighCali;
     std::unique_ptr<TKeyPreview> FKeyPreview;
     std::unique_ptr<TActivationWatch> FActivationWatch;
-    bool FPaused = false;
     std::unique_ptr<TLessonPlayer> FLessonPlayer;
 };
 

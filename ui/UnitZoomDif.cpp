@@ -306,6 +306,8 @@ void TVSDFrm::FormKeyUp(int key)
 
 void TVSDFrm::Timer1Timer()
 {
+    if (FPaused)
+        return;
     FPictureIndex += FAnimationStep;
     if (FPictureIndex == 0)
         FAnimationStep = 1;
@@ -313,12 +315,33 @@ void TVSDFrm::Timer1Timer()
         FAnimationStep = -1;
     ShowPicture(FPictureIndex);
     SpinDiscOpening->setValue(FPictureIndex * 10 + 30);
-    if (CheckAnimate->isChecked()) {
+    FollowAnimateMode();
+}
+
+void TVSDFrm::FollowAnimateMode()
+{
+    if (CheckAnimate->isChecked() && !FPaused) {
         if (!Timer1->isActive())
             Timer1->start();
     } else {
         Timer1->stop();
     }
+}
+
+void TVSDFrm::SetPaused(bool paused)
+{
+    FPaused = paused;
+    FollowAnimateMode();
+}
+
+void TVSDFrm::ResetToStart()
+{
+    // Leaving manual mode takes animate mode with it.
+    CheckManual->setChecked(false);
+    CheckHeatMode->setChecked(false);
+    ShowPicture(0);
+    ResetAnimation();
+    close();
 }
 
 void TVSDFrm::SpinDiscOpeningChange()
@@ -365,12 +388,7 @@ void TVSDFrm::CheckAnimateClick()
         CheckHeatMode->setChecked(false);
         ResetAnimation();
     }
-    if (CheckAnimate->isChecked()) {
-        if (!Timer1->isActive())
-            Timer1->start();
-    } else {
-        Timer1->stop();
-    }
+    FollowAnimateMode();
 }
 
 void TVSDFrm::CheckHeatModeClick()

@@ -92,6 +92,11 @@ public:
     bool FSpinFocused = false;
 
     void ResetAnimation();
+    // While the simulation is paused the disc does not swing in animate mode.
+    void SetPaused(bool paused);
+    bool Paused() const { return FPaused; }
+    // Closed, out of manual mode, the disc at 30 %: as the program starts.
+    void ResetToStart();
 
     // The stored picture i (0..8); a null pixmap when it could not be loaded.
     QPixmap StoredPicture(int index) const;
@@ -115,7 +120,10 @@ protected:
 private:
     void BuildControls();
     void ShowPicture(int index);
+    // The animation timer runs in animate mode, unless paused.
+    void FollowAnimateMode();
 
+    bool FPaused = false;
     THelpHook FHelpHook;
     std::unique_ptr<TKeyPreview> FKeyPreview;
 };

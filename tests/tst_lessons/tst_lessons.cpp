@@ -11,6 +11,7 @@
 
 #include "scene/UnitRoomLayer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -45,6 +46,7 @@ int PlayToTheEnd(TLowPresFrm& f, QStringList* cutOff = nullptr)
         if (f.Paused()) {
             ++pauses;
             f.SetPaused(false);
+            StopTimers(f); // the test runs the ticks
         }
         f.ControlLoopTimerTimer();
         if (cutOff && caption->heightForWidth(caption->width()) > caption->height()
@@ -257,18 +259,24 @@ void TestLessons::pauseWaitsForTheUser()
         f->ControlLoopTimerTimer();
     QCOMPARE(f->Session().TickCount(), 2);
 
-    f->SetPaused(false);
-    f->ControlLoopTimerTimer();
+    // Step runs the held tick with the rest of its lines, and stays paused.
+    f->BtnStepClick();
+    QVERIFY(f->Paused());
     QCOMPARE(f->Session().TickCount(), 3);
     QCOMPARE(f->RoomData()[1].EditLoad->text(), QStringLiteral("50"));
     QCOMPARE(f->LessonPlayer().Caption(), QStringLiteral("After the pause"));
+    f->SetPaused(false);
+    StopTimers(*f);
     f->ControlLoopTimerTimer();
     f->ControlLoopTimerTimer();
     QVERIFY(f->LessonPlayer().Finished());
     QCOMPARE(f->LessonPlayer().Caption(), QStringLiteral("End"));
 
-    // Stop Lesson takes the strip away; the building runs on freely.
-    f->LessonPlayer().Stop();
+    // Stop Lesson, from the File menu, takes the strip away.
+    auto* stop = f->findChild<QAction*>(QStringLiteral("ActionStopLesson"));
+    QVERIFY(stop && stop->isEnabled());
+    stop->trigger();
+    QVERIFY(!stop->isEnabled());
     QVERIFY(!f->LessonPlayer().Playing());
     QVERIFY(!f->LessonPlayer().Strip()->isVisible());
 }

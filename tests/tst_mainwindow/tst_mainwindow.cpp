@@ -274,7 +274,8 @@ private slots:
         for (const DesignPlace& d : kDesign) {
             auto* w = f->findChild<QWidget*>(QLatin1String(d.name));
             QVERIFY2(w, d.name);
-            QWidget* parent = d.parent ? f->findChild<QWidget*>(QLatin1String(d.parent)) : f.get();
+            // Below the menu bar: the window's controls lie in its client area.
+            QWidget* parent = d.parent ? f->findChild<QWidget*>(QLatin1String(d.parent)) : f->ClientArea();
             QVERIFY2(w->parentWidget() == parent, d.name);
             QCOMPARE(w->geometry(), s.rect(d.l, d.t, d.w, d.h));
             // Nothing reaches beyond the control that holds it.
@@ -282,7 +283,7 @@ private slots:
         }
         // The logo keeps its own size at its scaled place.
         QCOMPARE(Label(*f, "Image1")->geometry(), QRect(s.px(13), s.px(482), 207, 47));
-        QVERIFY(f->rect().contains(Label(*f, "Image1")->geometry()));
+        QVERIFY(f->ClientArea()->rect().contains(Label(*f, "Image1")->geometry()));
         QCOMPARE(f->font().pixelSize(), s.px(13));
         QCOMPARE(Button(*f, "BtnHotColdLeft")->font().pixelSize(), s.px(20));
         QVERIFY(Button(*f, "BtnHotColdLeft")->font().bold());

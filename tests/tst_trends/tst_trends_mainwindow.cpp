@@ -90,7 +90,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->objectName(), QStringLiteral("BtnTrends"));
         QCOMPARE(b->text(), QStringLiteral("&Trends"));
-        QCOMPARE(b->parentWidget(), f.get());
+        QCOMPARE(b->parentWidget(), f->ClientArea());
         const TDesignScale s(scale);
         QCOMPARE(b->geometry(), s.rect(227, 480, 72, 25));
         // Same row, height and font as its neighbour; clear of the logo
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(b->font(), Button(*f, "ButSpeedStart")->font());
         QVERIFY(Label(*f, "Image1")->geometry().right() < b->geometry().left());
         QVERIFY(b->geometry().right() < Button(*f, "ButSpeedStart")->geometry().left());
-        QVERIFY(f->rect().contains(b->geometry()));
+        QVERIFY(f->ClientArea()->rect().contains(b->geometry()));
         QVERIFY(b->isVisible());
     }
 
