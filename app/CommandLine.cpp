@@ -18,18 +18,20 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: corvair [--help] [--version]\n"
+    "Usage: corvair [--lesson FILE] [--help] [--version]\n"
     "\n"
     "Corvane-Air Calorift: an interactive simulator of a variable-air-volume\n"
     "air-distribution system with self-balancing control-disc diffusers.\n"
     "Without options it opens the system simulator window.\n"
     "\n"
     "Options:\n"
+    "  --lesson FILE  play the lesson FILE in the window from a fresh start\n"
     "  -h, --help     show this text and exit\n"
     "  -v, --version  show the version and the licence and exit\n"
     "\n"
     "The program reads its pictures from DataBase/ and its help from\n"
-    "Help/Corv_Air.html beside the program file, and writes no files.\n"
+    "Help/Corv_Air.html beside the program file, and its lessons from Lessons/.\n"
+    "It writes only the files the user saves.\n"
     "corvair-sim runs the same air-system models without a window (CSV out).\n";
 
 // Keeps an argument readable on one line of the terminal, whatever it holds.
@@ -71,10 +73,23 @@ private:
 
 } // namespace
 
-int HandleCommandLine(int argc, char** argv)
+int HandleCommandLine(int argc, char** argv, std::string& lessonFile)
 {
     if (argc <= 1)
         return -1;
+    // --lesson FILE opens the window; nothing else may come with it.
+    if (argc == 3 && std::strcmp(argv[1], "--lesson") == 0 && argv[2][0] != '\0') {
+        lessonFile = argv[2];
+        return -1;
+    }
+    if (argc == 2 && std::strncmp(argv[1], "--lesson=", 9) == 0 && argv[1][9] != '\0') {
+        lessonFile = argv[1] + 9;
+        return -1;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--lesson") == 0 || std::strcmp(argv[1], "--lesson=") == 0)) {
+        std::fputs("corvair: --lesson needs a lesson file\n", stderr);
+        return 2;
+    }
     const auto is = [](const char* arg, const char* shortName, const char* longName) {
         return std::strcmp(arg, shortName) == 0 || std::strcmp(arg, longName) == 0;
     };

@@ -20,7 +20,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (const int status = HandleCommandLine(argc, argv); status >= 0)
+    std::string lessonFile;
+    if (const int status = HandleCommandLine(argc, argv, lessonFile); status >= 0)
         return status;
     QApplication app(argc, argv);
     // The windows speak the user's language when there is a translation.
@@ -40,7 +41,8 @@ int main(int argc, char* argv[])
     // cannot be read, say which file and why, and stop before any window
     // appears.
     try {
-        mainWindow = std::make_unique<TLowPresFrm>(ProgramSetup());
+        // A lesson starts at once, without the intro.
+        mainWindow = std::make_unique<TLowPresFrm>(ProgramSetup(lessonFile.empty()));
 
         // The close-up starts hidden.
         closeUp = std::make_unique<TVSDFrm>();
@@ -68,6 +70,8 @@ int main(int argc, char* argv[])
     // The first show refreshes the units of all windows, so it comes after
     // they all exist.
     mainWindow->show();
+    if (!lessonFile.empty())
+        mainWindow->OpenLesson(QString::fromLocal8Bit(lessonFile.c_str()));
     const int result = app.exec();
     highCali.reset();
     lowCali.reset();

@@ -12,6 +12,8 @@
 // language at 1024 x 768 instead, the walkthroughs and the close-up too, into
 // files named *.de.png.
 #include "app/ProgramSetup.h"
+#include "ui/LessonPlayer.h"
+#include "ui/OpenLessonDialog.h"
 #include "ui/SpinButton.h"
 #include "ui/UnitHighCali.h"
 #include "ui/UnitLowCali.h"
@@ -328,6 +330,28 @@ int main(int argc, char* argv[])
                 f->ControlLoopTimerTimer();
             animate(*f, 11);
             ok &= save(*f, out, QStringLiteral("main-startup.png"));
+        }
+
+        // A lesson with its caption, stopped at its pause as the class sees it.
+        for (const auto& size : {QSize(800, 600), QSize(1024, 768)}) {
+            auto f = shownWindow(size.width(), size.height());
+            if (!f->OpenLesson(QDir(DefaultLessonDirectory()).filePath(QStringLiteral("04-shared-vav-box.cvlesson"))))
+                return 1;
+            for (int tick = 0; tick < 120 && !f->Paused(); ++tick)
+                f->ControlLoopTimerTimer();
+            hold(*f);
+            animate(*f, 17);
+            ok &= save(*f, out, QStringLiteral("lesson-%1x%2.png").arg(size.width()).arg(size.height()));
+        }
+        // Open Lesson with the shipped lessons.
+        {
+            auto f = shownWindow(1024, 768);
+            TOpenLessonDialog dialog(DefaultLessonDirectory(), f.get());
+            dialog.show();
+            QApplication::processEvents();
+            const QString path = QDir(out).filePath(QStringLiteral("open-lesson.png"));
+            ok &= dialog.grab().save(path);
+            std::printf("%s\n", qPrintable(path));
         }
     } catch (const TTableError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

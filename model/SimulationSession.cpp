@@ -11,6 +11,7 @@ TSimulationSession::TSimulationSession(int speed)
 
 void TSimulationSession::Start()
 {
+    FStarting = true;
     FTicks = 0;
     FLow = std::make_unique<TModel>();
     FHigh = std::make_unique<THighPressureModel>();
@@ -29,6 +30,13 @@ void TSimulationSession::Start()
     SetSimulationSpeed(FStartSpeed);
     for (int i = 0; i < RoomCount; ++i)
         SetSetpoint(i, StartSetpoint);
+    FStarting = false;
+}
+
+void TSimulationSession::Notify(TSessionInput input) const
+{
+    if (FObserver && !FStarting)
+        FObserver(input);
 }
 
 void TSimulationSession::Reset()
@@ -40,30 +48,35 @@ void TSimulationSession::SetLoad(int room, int percent)
 {
     FLow->SetLoad(room, percent);
     FHigh->SetLoad(room, percent);
+    Notify({TSessionInput::Load, room, percent, 0.0});
 }
 
 void TSimulationSession::SetSetpoint(int room, int celsius)
 {
     FLow->SetSetpoint(room, celsius);
     FHigh->SetSetpoint(room, celsius);
+    Notify({TSessionInput::Setpoint, room, celsius, 0.0});
 }
 
 void TSimulationSession::SetRoomTemperature(int room, double celsius)
 {
     FLow->SetRoomTemperature(room, celsius);
     FHigh->SetRoomTemperature(room, celsius);
+    Notify({TSessionInput::Temp, room, 0, double(float(celsius))});
 }
 
 void TSimulationSession::SetSupplyTemperature(int celsius)
 {
     FLow->SetSupplyTemperature(celsius);
     FHigh->SetSupplyTemperature(celsius);
+    Notify({TSessionInput::Supply, 0, celsius, 0.0});
 }
 
 void TSimulationSession::SetSimulationSpeed(int speed)
 {
     FLow->SetSimulationSpeed(speed);
     FHigh->SetSimulationSpeed(speed);
+    Notify({TSessionInput::Speed, 0, speed, 0.0});
 }
 
 void TSimulationSession::Apply(const TSessionInput& input)

@@ -10,6 +10,7 @@
 #include "model/UnitModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // What corvair-sim writes of one system at the end of a tick, in model units
@@ -72,6 +73,12 @@ public:
     void SetSimulationSpeed(int speed);
     void Apply(const TSessionInput& input);
 
+    // Told every input after both systems took it, as a script line would
+    // give it (a room temperature as the models store it). Not told the
+    // inputs of the start. Record Lesson listens here.
+    using TInputObserver = std::function<void(const TSessionInput&)>;
+    void SetInputObserver(TInputObserver observer) { FObserver = std::move(observer); }
+
     // One control tick: both systems step, low first.
     void Tick();
     // Ticks since the start or the last Reset.
@@ -90,9 +97,12 @@ public:
 
 private:
     void Start();
+    void Notify(TSessionInput input) const;
 
     int FStartSpeed;
     std::int64_t FTicks = 0;
     std::unique_ptr<TModel> FLow;
     std::unique_ptr<THighPressureModel> FHigh;
+    TInputObserver FObserver;
+    bool FStarting = false;
 };

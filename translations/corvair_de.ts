@@ -530,6 +530,65 @@ Nun zur nächsten VVS-Box übergehen.</translation>
     </message>
 </context>
 <context>
+    <name>TLessonPlayer</name>
+    <message>
+        <source>Stop Lesson</source>
+        <translation>Lektion stoppen</translation>
+    </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: is too large for a lesson</source>
+        <translation>%1: ist zu groß für eine Lektion</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>This lesson cannot be played; nothing was changed.
+
+%1</source>
+        <translation>Diese Lektion kann nicht abgespielt werden; es wurde nichts geändert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>Lessons (*.cvlesson)</source>
+        <translation>Lektionen (*.cvlesson)</translation>
+    </message>
+    <message>
+        <source>Recording a lesson: every input from the fresh start is written down. Stop Lesson saves it.</source>
+        <translation>Eine Lektion wird aufgezeichnet: jede Eingabe ab dem frischen Start wird festgehalten. „Lektion stoppen“ speichert sie.</translation>
+    </message>
+    <message>
+        <source>Recording, tick %1</source>
+        <translation>Aufzeichnung, Takt %1</translation>
+    </message>
+    <message>
+        <source>end, tick %1</source>
+        <translation>Ende, Takt %1</translation>
+    </message>
+    <message>
+        <source>paused, tick %1 of %2</source>
+        <translation>angehalten, Takt %1 von %2</translation>
+    </message>
+    <message>
+        <source>tick %1 of %2</source>
+        <translation>Takt %1 von %2</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved to %1: %2</source>
+        <translation>Die Lektion wurde nicht in %1 gespeichert: %2</translation>
+    </message>
+</context>
+<context>
     <name>TLowCaliFrm</name>
     <message>
         <source>Click in the red square</source>
@@ -1096,6 +1155,25 @@ Einige Stichproben sollten das bestätigen.</translation>
     <message>
         <source>Down</source>
         <translation>Ab</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenLessonDialog</name>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Lessons for the class, each from a fresh start:</source>
+        <translation>Lektionen für den Unterricht, jede ab einem frischen Start:</translation>
+    </message>
+    <message>
+        <source>Other &amp;File…</source>
+        <translation>Andere &amp;Datei…</translation>
+    </message>
+    <message>
+        <source>Lessons (*.cvlesson);;All files (*)</source>
+        <translation>Lektionen (*.cvlesson);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

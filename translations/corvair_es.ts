@@ -530,6 +530,65 @@ Pase ahora a la siguiente caja VAV.</translation>
     </message>
 </context>
 <context>
+    <name>TLessonPlayer</name>
+    <message>
+        <source>Stop Lesson</source>
+        <translation>Detener lección</translation>
+    </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1: no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>%1: is too large for a lesson</source>
+        <translation>%1: es demasiado grande para una lección</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>This lesson cannot be played; nothing was changed.
+
+%1</source>
+        <translation>Esta lección no se puede reproducir; no se ha cambiado nada.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Guardar lección</translation>
+    </message>
+    <message>
+        <source>Lessons (*.cvlesson)</source>
+        <translation>Lecciones (*.cvlesson)</translation>
+    </message>
+    <message>
+        <source>Recording a lesson: every input from the fresh start is written down. Stop Lesson saves it.</source>
+        <translation>Grabando una lección: se anota cada entrada desde el inicio limpio. «Detener lección» la guarda.</translation>
+    </message>
+    <message>
+        <source>Recording, tick %1</source>
+        <translation>Grabando, ciclo %1</translation>
+    </message>
+    <message>
+        <source>end, tick %1</source>
+        <translation>fin, ciclo %1</translation>
+    </message>
+    <message>
+        <source>paused, tick %1 of %2</source>
+        <translation>en pausa, ciclo %1 de %2</translation>
+    </message>
+    <message>
+        <source>tick %1 of %2</source>
+        <translation>ciclo %1 de %2</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved to %1: %2</source>
+        <translation>La lección no se guardó en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TLowCaliFrm</name>
     <message>
         <source>Click in the red square</source>
@@ -1096,6 +1155,25 @@ Algunas comprobaciones al azar deberían confirmarlo.</translation>
     <message>
         <source>Down</source>
         <translation>Bajar</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenLessonDialog</name>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>Lessons for the class, each from a fresh start:</source>
+        <translation>Lecciones para la clase, cada una desde un inicio limpio:</translation>
+    </message>
+    <message>
+        <source>Other &amp;File…</source>
+        <translation>Otro &amp;archivo…</translation>
+    </message>
+    <message>
+        <source>Lessons (*.cvlesson);;All files (*)</source>
+        <translation>Lecciones (*.cvlesson);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

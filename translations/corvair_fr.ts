@@ -530,6 +530,65 @@ Passez maintenant à la boîte VAV suivante.</translation>
     </message>
 </context>
 <context>
+    <name>TLessonPlayer</name>
+    <message>
+        <source>Stop Lesson</source>
+        <translation>Arrêter la leçon</translation>
+    </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1 : impossible d’ouvrir : %2</translation>
+    </message>
+    <message>
+        <source>%1: is too large for a lesson</source>
+        <translation>%1 : trop volumineux pour une leçon</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1 : lecture impossible : %2</translation>
+    </message>
+    <message>
+        <source>This lesson cannot be played; nothing was changed.
+
+%1</source>
+        <translation>Cette leçon ne peut pas être jouée ; rien n’a été modifié.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Enregistrer la leçon</translation>
+    </message>
+    <message>
+        <source>Lessons (*.cvlesson)</source>
+        <translation>Leçons (*.cvlesson)</translation>
+    </message>
+    <message>
+        <source>Recording a lesson: every input from the fresh start is written down. Stop Lesson saves it.</source>
+        <translation>Enregistrement d’une leçon : chaque saisie depuis le nouveau départ est notée. « Arrêter la leçon » l’enregistre.</translation>
+    </message>
+    <message>
+        <source>Recording, tick %1</source>
+        <translation>Enregistrement, cycle %1</translation>
+    </message>
+    <message>
+        <source>end, tick %1</source>
+        <translation>fin, cycle %1</translation>
+    </message>
+    <message>
+        <source>paused, tick %1 of %2</source>
+        <translation>en pause, cycle %1 sur %2</translation>
+    </message>
+    <message>
+        <source>tick %1 of %2</source>
+        <translation>cycle %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved to %1: %2</source>
+        <translation>La leçon n’a pas été enregistrée dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TLowCaliFrm</name>
     <message>
         <source>Click in the red square</source>
@@ -1096,6 +1155,25 @@ Quelques contrôles ponctuels devraient le confirmer.</translation>
     <message>
         <source>Down</source>
         <translation>Descendre</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenLessonDialog</name>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>Lessons for the class, each from a fresh start:</source>
+        <translation>Leçons pour la classe, chacune depuis un nouveau départ :</translation>
+    </message>
+    <message>
+        <source>Other &amp;File…</source>
+        <translation>Autre &amp;fichier…</translation>
+    </message>
+    <message>
+        <source>Lessons (*.cvlesson);;All files (*)</source>
+        <translation>Leçons (*.cvlesson);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "ui/FormEvents.h"
 #include "ui/HelpViewer.h"
+#include "ui/LessonPlayer.h"
 #include "ui/LowPresDesign.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/ScaledStyle.h"
@@ -159,6 +160,7 @@ TLowPresFrm::TLowPresFrm(TSetup setup, QWidget* parent)
     FHighPressure = false;
 
     ConnectControls();
+    FLessonPlayer = std::make_unique<TLessonPlayer>(*this);
     FAccess = new TMainWindowAccess(this);
     ControlLoopTimer->start();
 
@@ -180,6 +182,7 @@ TLowPresFrm::~TLowPresFrm()
     FRoomLayers.clear();
     FAirFlowLayers.clear();
     FRoomData.clear();
+    FLessonPlayer.reset(); // before the session it listens to
     FSession.reset();
     // The layers go with MainImage's layer collection.
 }
@@ -445,6 +448,9 @@ void TLowPresFrm::ControlLoopTimerTimer()
 
 void TLowPresFrm::RunControlTick()
 {
+    // A lesson's lines come before its tick; its pause holds the tick back.
+    if (!FLessonPlayer->BeforeTick())
+        return;
     FSession->Tick();
     const TModel& m = SelectedModel();
     for (int i = 0; i < Scene::RoomCount && i < int(FRoomData.size()); ++i)
@@ -453,6 +459,7 @@ void TLowPresFrm::RunControlTick()
     // Stamped with the building's time, so a pause leaves no gap in Trends.
     FTrendRecorder.Record(double(FSession->TickCount()) * ControlLoopTimer->interval() / 1000.0, *FSession);
     ShowTicks();
+    FLessonPlayer->AfterTick();
     FAccess->Tick();
 }
 
@@ -583,6 +590,18 @@ void TLowPresFrm::StepInitialTemperature(TRoomLayer* room, QLineEdit* edit, int 
     if (!(t > -20.0f && t < 50.0f))
         return;
     room->SetTemperature(float(double(t) + delta));
+    edit->setText(Units::TemperatureText(room->Temperature(), FMetric));
+    MainImage->update();
+    SendRoomTemperature(Tag(edit), room->Temperature());
+}
+
+void TLowPresFrm::SetInitialTemperature(int index, double celsius)
+{
+    if (index < 0 || index >= int(FRoomLayers.size()))
+        return;
+    TRoomLayer* room = FRoomLayers[size_t(index)];
+    QLineEdit* edit = FRoomData[size_t(index)].EditTemp;
+    room->SetTemperature(float(celsius));
     edit->setText(Units::TemperatureText(room->Temperature(), FMetric));
     MainImage->update();
     SendRoomTemperature(Tag(edit), room->Temperature());
@@ -774,16 +793,16 @@ void TLowPresFrm::ButSpeedStartClick()
         return;
     Busy = true;
     // The button mirrors the low-pressure model's plant state.
-    if (LowPresModel().SupplyTemperature == 15.0f) {
-        FSession->SetSupplyTemperature(26);
-        ButSpeedStart->setChecked(true);
-    } else {
-        FSession->SetSupplyTemperature(15);
-        ButSpeedStart->setChecked(false);
-    }
+    SetStartupSupply(LowPresModel().SupplyTemperature == 15.0f ? 26 : 15);
+    Busy = false;
+}
+
+void TLowPresFrm::SetStartupSupply(int celsius)
+{
+    FSession->SetSupplyTemperature(celsius);
+    ButSpeedStart->setChecked(celsius == 26);
     SetTextColour(ButSpeedStart, QPalette::ButtonText,
                   Colour(ButSpeedStart->isChecked() ? Colours::WarmUpSupply : Colours::NormalSupply));
-    Busy = false;
 }
 
 void TLowPresFrm::RadioImperialClick()
@@ -873,4 +892,12 @@ TTrendsWindow* TLowPresFrm::EnsureTrendsWindow()
         FTrendsWindow->PlaceOver(this);
     }
     return FTrendsWindow;
+}
+
+// ---------------------------------------------------------------------------
+// Lessons
+
+bool TLowPresFrm::OpenLesson(const QString& path)
+{
+    return FLessonPlayer->Open(path);
 }

@@ -41,6 +41,7 @@ class TEasyTable;
 class THighPressureModel;
 class TImage32;
 class TKeyPreview;
+class TLessonPlayer;
 class TMainWindowAccess;
 class TModel;
 class TPositionedLayer;
@@ -129,6 +130,11 @@ public:
     void StepInitialTemperature(TRoomLayer* room, QLineEdit* edit, int delta);
     void SendRoomTemperature(int index, float celsius);
     void SetpointClick(QLineEdit* edit, TUpDown* upDown);
+    // A room's initial temperature set at once, as its spin buttons set it
+    // one degree at a time.
+    void SetInitialTemperature(int index, double celsius);
+    // What the start-up button sends: 26 starts the warm-up, 15 ends it.
+    void SetStartupSupply(int celsius);
     void SetStartValues();
 
     void LoadArrowPaths();
@@ -186,6 +192,11 @@ public:
     void RadioMetricClick();
     void BtnLowCaliClick();
     void BtnTrendsClick();
+
+    // ---- lessons (ui/LessonPlayer) ----------------------------------------------------
+    TLessonPlayer& LessonPlayer() const { return *FLessonPlayer; }
+    // Plays a lesson file; refused with a message when the window cannot play it.
+    bool OpenLesson(const QString& path);
 
     // ---- time controls (ui/TimeControls.cpp) ------------------------------------------
     // While paused the control loop, the arrows, the fan and the close-up's
@@ -302,6 +313,7 @@ private:
     TCalibrationLink FHighCali;
     std::unique_ptr<TKeyPreview> FKeyPreview;
     std::unique_ptr<TActivationWatch> FActivationWatch;
+    std::unique_ptr<TLessonPlayer> FLessonPlayer;
     TMainWindowAccess* FAccess = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/CalibrationForm.h"
 #include "ui/HelpViewer.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/OpenLessonDialog.h"
 #include "ui/PictureParts.h"
 #include "ui/RoomData.h"
 #include "ui/TrendsWindow.h"
@@ -183,7 +184,7 @@ void TestAccessibility::everyControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
     for (const char* w : {"main", "main high pressure", "close-up", "low walkthrough", "high walkthrough", "intro",
-                          "intro closing", "trends", "help"})
+                          "intro closing", "trends", "help", "open lesson"})
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -197,6 +198,7 @@ void TestAccessibility::everyControlHasAName()
     database.SetDirectory(GeneratedDatabase());
     std::unique_ptr<TMovieFrm> intro;
     THelpViewer help;
+    TOpenLessonDialog lessons(DefaultLessonDirectory());
 
     QWidget* w = main.get();
     if (window == QLatin1String("main high pressure")) {
@@ -217,6 +219,8 @@ void TestAccessibility::everyControlHasAName()
         w = main->TrendsWindow();
     } else if (window == QLatin1String("help")) {
         w = &help;
+    } else if (window == QLatin1String("open lesson")) {
+        w = &lessons;
     }
     QVERIFY(w);
 

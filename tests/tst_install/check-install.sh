@@ -43,6 +43,8 @@ need_exec "$prefix/lib/corvair/corvair"
 need_file "$prefix/lib/corvair/DataBase/BitmapTable.bdf"
 need_file "$prefix/lib/corvair/DataBase/ArrowTable_800x600.bdf"
 need_file "$prefix/lib/corvair/Help/Corv_Air.html"
+lessons=("$prefix"/lib/corvair/Lessons/*.cvlesson)
+[ "${#lessons[@]}" -ge 5 ] && [ -f "${lessons[0]}" ] || fail "fewer than five lessons in lib/corvair/Lessons"
 # Each language: its translation and its help file beside the program.
 for lang in de es fr; do
   need_file "$prefix/lib/corvair/translations/corvair_$lang.qm"
@@ -104,6 +106,15 @@ fi
 grep -q 'No se puede leer la tabla de datos' gui.err || fail "the message is not in Spanish: $(cat gui.err)"
 mv "$tmp/DataBase.away" "$prefix/lib/corvair/DataBase"
 
+# Every shipped lesson runs in corvair-sim, and the program starts with one.
+for lesson in "${lessons[@]}"; do
+  "$prefix/bin/corvair-sim" --ticks 3 --script "$lesson" > lesson.csv 2> lesson.err \
+    || fail "corvair-sim on $(basename "$lesson"): $(cat lesson.err)"
+done
+env QT_QPA_PLATFORM=offscreen CORVAIR_QUIT_AFTER_SHOW_MS=1500 HOME="$tmp/home" \
+  "$prefix/bin/corvair" --lesson "${lessons[0]}" > gui.out 2> gui.err \
+  || fail "corvair --lesson $(basename "${lessons[0]}") exited with $?: $(cat gui.err)"
+
 # Desktop integration.
 desktop=$prefix/share/applications/corvair.desktop
 metainfo=$prefix/share/metainfo/io.github.corvane_air.calorift.metainfo.xml
@@ -121,6 +132,20 @@ for lang in de es fr; do
     grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no <$element xml:lang=\"$lang\">"
   done
 done
+# Opening a lesson file starts the program with it: the file type's glob
+# gives the type the lesson entry opens, and that entry passes the file on.
+lesson_desktop=$prefix/share/applications/corvair-lesson.desktop
+mime_xml=$prefix/share/mime/packages/io.github.corvane_air.calorift.xml
+need_file "$lesson_desktop"
+need_file "$mime_xml"
+desktop-file-validate "$lesson_desktop" || fail "desktop-file-validate $lesson_desktop"
+xmllint --noout "$mime_xml" || fail "xmllint $mime_xml"
+cp -r "$prefix/share/mime" "$tmp/mime"
+update-mime-database "$tmp/mime" || fail "update-mime-database on the installed file type"
+lesson_type=$(awk -F: '$2 == "*.cvlesson" {print $1}' "$tmp/mime/globs")
+[ -n "$lesson_type" ] || fail "no file type for *.cvlesson"
+grep -qx "MimeType=$lesson_type;" "$lesson_desktop" || fail "corvair-lesson.desktop does not open $lesson_type"
+grep -qx 'Exec=corvair --lesson %f' "$lesson_desktop" || fail "corvair-lesson.desktop does not start corvair --lesson"
 
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"

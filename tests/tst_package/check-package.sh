@@ -53,7 +53,9 @@ for p in ./usr/bin/corvair ./usr/bin/corvair-sim ./usr/lib/corvair/corvair \
          ./usr/lib/corvair/Help/Corv_Air.de.html ./usr/lib/corvair/translations/corvair_de.qm \
          ./usr/lib/corvair/Help/Corv_Air.es.html ./usr/lib/corvair/translations/corvair_es.qm \
          ./usr/lib/corvair/Help/Corv_Air.fr.html ./usr/lib/corvair/translations/corvair_fr.qm \
-         ./usr/share/applications/corvair.desktop \
+         ./usr/share/applications/corvair.desktop ./usr/share/applications/corvair-lesson.desktop \
+         ./usr/share/mime/packages/io.github.corvane_air.calorift.xml \
+         ./usr/lib/corvair/Lessons/01-morning-startup.cvlesson \
          ./usr/share/metainfo/io.github.corvane_air.calorift.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/corvair.svg \
          ./usr/share/icons/hicolor/48x48/apps/corvair.png \

@@ -74,6 +74,7 @@ private slots:
     void scriptTakesEffectAtItsTick();
     void scriptOrderWithinATick();
     void speedCommand();
+    void lessonLinesChangeNothing();
     void errors_data();
     void errors();
 
@@ -242,6 +243,31 @@ void TestSim::speedCommand()
     QVERIFY2(rise(4) > 50 * one, qPrintable(QStringLiteral("%1 vs %2").arg(rise(4)).arg(one)));
 }
 
+void TestSim::lessonLinesChangeNothing()
+{
+    // A lesson is a script with lines for the window; here they are read and skipped.
+    const QByteArray inputs = "5 load 0 100\n3 temp 2 25.5\n7 supply 26\n9 setpoint 1 24\n";
+    const QString script = writeScript(inputs);
+    const QString lesson = writeScript("title A hot left room\n"
+                                       "description The sun reaches the west facade\n"
+                                       "description  # and this is text, not a comment\n"
+                                       "1 say The building at rest. # still the caption\n"
+                                       "2 pause\n"
+                                       "4 system high\n"
+                                       + inputs +
+                                       "6 units metric\n"
+                                       "8 say\n"
+                                       "12 say Beyond the last tick run: read, not played.\n");
+    const QStringList args{"--speed", "20", "--ticks", "10", "--script"};
+    const Run plain = runSim(args + QStringList{script});
+    const Run withLessonLines = runSim(args + QStringList{lesson});
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(withLessonLines.exitCode, 0);
+    QVERIFY(withLessonLines.err.isEmpty());
+    QCOMPARE(rowsOf(plain).size(), 20);
+    QCOMPARE(withLessonLines.out, plain.out);
+}
+
 void TestSim::errors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -281,6 +307,12 @@ void TestSim::errors_data()
     QTest::newRow("temp not a number") << QStringList{} << QByteArray("1 temp 0 2x\n") << 1 << "2x";
     QTest::newRow("temp nan") << QStringList{} << QByteArray("1 temp 0 nan\n") << 1 << "nan";
     QTest::newRow("temp beyond float") << QStringList{} << QByteArray("1 temp 0 1e39\n") << 1 << "1e39";
+    QTest::newRow("title twice") << QStringList{} << QByteArray("title One\n1 say hi\ntitle Two\n") << 3 << "title";
+    QTest::newRow("title without text") << QStringList{} << QByteArray("title   \n") << 1 << "title";
+    QTest::newRow("pause with an argument") << QStringList{} << QByteArray("4 pause 10\n") << 1 << "pause";
+    QTest::newRow("system neither low nor high") << QStringList{} << QByteArray("1 system medium\n") << 1 << "medium";
+    QTest::newRow("units without a word") << QStringList{} << QByteArray("1 units\n") << 1 << "units";
+    QTest::newRow("say without a tick") << QStringList{} << QByteArray("say hello\n") << 1 << "'say'";
     QTest::newRow("control characters stay on one line")
         << QStringList{} << QByteArray("1 lo\x1b[2Jad\x0b" "0 25\n") << 1 << "lo?[2Jad";
 }

@@ -522,7 +522,8 @@ private slots:
         QCOMPARE(Action(*f, "ActionTrends")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     }
 
-    // The lessons connect these; until then they are there, and idle.
+    // The lesson commands are in the File menu; Stop Lesson only while a
+    // lesson or a recording runs (tst_lessons plays one).
     void lessonCommandsWaitForTheLessons()
     {
         auto f = Shown();
@@ -530,7 +531,7 @@ private slots:
         for (const char* name : {"ActionOpenLesson", "ActionRecordLesson", "ActionStopLesson"}) {
             QAction* a = Action(*f, name);
             QVERIFY2(file->actions().contains(a), name);
-            QVERIFY2(!a->isEnabled(), name);
+            QCOMPARE(a->isEnabled(), QByteArray(name) != "ActionStopLesson");
         }
     }
 

@@ -36,8 +36,8 @@ bool matches(const std::string &arg, const std::string &name)
 
 bool countOption(const std::string &name, const std::string &value, int &out, std::string &error)
 {
-    if (!parseInt(value, out)) {
-        error = "option " + name + ": " + quoted(value) + " is not a whole number";
+    if (!ParseWholeNumber(value, out)) {
+        error = "option " + name + ": " + QuoteToken(value) + " is not a whole number";
         return false;
     }
     if (out < 0) {
@@ -74,10 +74,10 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
             }
             parsed.scriptFile = value;
         } else if (!arg.empty() && arg[0] == '-') {
-            error = "unknown option " + quoted(arg) + " (see --help)";
+            error = "unknown option " + QuoteToken(arg) + " (see --help)";
             return false;
         } else {
-            error = "unexpected argument " + quoted(arg) + " (see --help)";
+            error = "unexpected argument " + QuoteToken(arg) + " (see --help)";
             return false;
         }
     }
@@ -105,7 +105,7 @@ bool readFile(const std::string &path, std::string &text, std::string &error)
     return true;
 }
 
-bool run(const Options &options, const std::vector<Command> &commands, std::FILE *out)
+bool run(const Options &options, const TLesson &lesson, std::FILE *out)
 {
     TSimulationSession session(options.speed);
 
@@ -117,11 +117,13 @@ bool run(const Options &options, const std::vector<Command> &commands, std::FILE
         buffer.clear();
     };
 
-    // Commands come sorted by tick.
+    // Steps come sorted by tick.
+    const auto &steps = lesson.Steps;
     std::size_t next = 0;
     for (int tick = 1; tick <= options.ticks && ok; ++tick) {
-        for (; next < commands.size() && commands[next].tick == tick; ++next)
-            session.Apply(commands[next].input);
+        for (; next < steps.size() && steps[next].Tick == tick; ++next)
+            if (steps[next].Kind == TLessonStep::Input)
+                session.Apply(steps[next].Command);
         session.Tick();
         for (const auto system : {TSimulationSession::Low, TSimulationSession::High})
             AppendSampleCsvRow(buffer, tick, TSimulationSession::SystemName(system),
@@ -161,6 +163,8 @@ const char *usage()
            "  supply CELSIUS         supply air temperature (26 starts the plant's warm-up)\n"
            "  speed S                simulation speed\n"
            "ROOM is 0 (left) .. 3 (right); TICK is 1 or more.\n"
+           "A lesson file for the simulator window runs too: its own lines (title,\n"
+           "description, say, pause, system, units) change nothing here.\n"
            "\n"
            "Columns: tick, system (low/high), supply_c, fan_rpm, duct_pa, energy_kw,\n"
            "temp0..3 (C), disc0..3 (disc opening, %), heat0..3 (1 = heating),\n"

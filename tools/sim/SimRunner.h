@@ -2,7 +2,7 @@
 // corvair-sim: its options, and the run of both systems with the CSV rows.
 #pragma once
 
-#include "tools/sim/SimScript.h"
+#include "model/Lesson.h"
 
 #include <cstdio>
 #include <string>
@@ -26,9 +26,10 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
 // Reads a whole file; on failure `error` says why (no file name in it).
 bool readFile(const std::string &path, std::string &text, std::string &error);
 
-// Runs the whole simulation and writes the CSV to `out`. Returns false when
+// Runs the whole simulation with the lesson's inputs and writes the CSV to
+// `out`; the lines only the window uses change nothing. Returns false when
 // writing failed.
-bool run(const Options &options, const std::vector<Command> &commands, std::FILE *out);
+bool run(const Options &options, const TLesson &lesson, std::FILE *out);
 
 const char *usage();
 

@@ -41,17 +41,17 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    std::vector<sim::Command> commands;
+    TLesson lesson;
     if (!options.scriptFile.empty()) {
         std::string text;
         if (!sim::readFile(options.scriptFile, text, error))
             return fail(options.scriptFile + ": " + error);
-        sim::ScriptError scriptError;
-        if (!sim::parseScript(text, commands, scriptError))
-            return fail(options.scriptFile + ":" + std::to_string(scriptError.line) + ": " + scriptError.what);
+        TLessonError scriptError;
+        if (!ParseLesson(text, lesson, scriptError))
+            return fail(options.scriptFile + ":" + std::to_string(scriptError.Line) + ": " + scriptError.What);
     }
 
-    if (!sim::run(options, commands, stdout))
+    if (!sim::run(options, lesson, stdout))
         return fail("cannot write the output", 1);
     return 0;
 }
