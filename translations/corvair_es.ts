@@ -669,7 +669,7 @@ Algunas comprobaciones al azar deberían confirmarlo.</translation>
     <message>
         <source>&amp;High Pressure System</source>
         <extracomment>Switches to the other walkthrough.</extracomment>
-        <translation>Sistema de &amp;alta presión</translation>
+        <translation>Sistema de al&amp;ta presión</translation>
     </message>
     <message>
         <source>High Pressure System Calibration procedure</source>

@@ -36,6 +36,7 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -111,6 +112,25 @@ QStringList Overflows(QWidget* window)
             if (const QString o = Overflow(w); !o.isEmpty())
                 found << o;
     return found;
+}
+
+// The Alt letters that two buttons of the window share, as "Alt+a: X, Y".
+QString SharedAltLetters(QWidget* window)
+{
+    static const QRegularExpression amp(QStringLiteral("&([^&])"));
+    std::map<QChar, QString> owners;
+    QStringList shared;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QRegularExpressionMatch m = amp.match(b->text());
+        if (!m.hasMatch())
+            continue;
+        const QChar letter = m.captured(1).at(0).toLower();
+        if (owners.count(letter))
+            shared << QStringLiteral("Alt+%1: %2, %3").arg(letter).arg(owners[letter], b->text());
+        else
+            owners[letter] = b->text();
+    }
+    return shared.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -329,6 +349,9 @@ private slots:
         high.show();
         QVERIFY2(Overflows(&low).isEmpty(), qPrintable(Overflows(&low).join(QStringLiteral("; "))));
         QVERIFY2(Overflows(&high).isEmpty(), qPrintable(Overflows(&high).join(QStringLiteral("; "))));
+        // The base window's buttons and the walkthrough's own share the Alt letters.
+        QVERIFY2(SharedAltLetters(&low).isEmpty(), qPrintable(SharedAltLetters(&low)));
+        QVERIFY2(SharedAltLetters(&high).isEmpty(), qPrintable(SharedAltLetters(&high)));
     }
 
     // The schematic's words ("AHU") are drawn in the language; pictures
