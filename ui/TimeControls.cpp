@@ -73,10 +73,8 @@ void TLowPresFrm::ResetAll()
         ChangeLoad(i, -4);
     }
     UpdateSunSide();
-    if (ButSpeedStart->isChecked()) {
-        ButSpeedStart->setChecked(false);
-        SetTextColour(ButSpeedStart, QPalette::ButtonText, QColor::fromRgba(Colours::NormalSupply));
-    }
+    if (ButSpeedStart->isChecked())
+        ShowStartupButton(false);
     TrackBarAniSpd->setValue(TSimulationSession::DefaultSpeed);
 
     FSession->Reset();

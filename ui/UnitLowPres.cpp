@@ -498,10 +498,8 @@ void TLowPresFrm::ShowPlantState(const TModel& m)
     if (m.SupplyTemperature == 15.0f) {
         SetTextColour(EditSupplyTemperature, QPalette::Text, Colour(Colours::NormalSupply));
         // The plant is back to normal: the start-up has ended.
-        if (ButSpeedStart->isChecked()) {
-            ButSpeedStart->setChecked(false);
-            SetTextColour(ButSpeedStart, QPalette::ButtonText, Colour(Colours::NormalSupply));
-        }
+        if (ButSpeedStart->isChecked())
+            ShowStartupButton(false);
     } else if (m.SupplyTemperature == 26.0f) {
         SetTextColour(EditSupplyTemperature, QPalette::Text, Colour(Colours::WarmUpSupply));
     }
@@ -800,9 +798,14 @@ void TLowPresFrm::ButSpeedStartClick()
 void TLowPresFrm::SetStartupSupply(int celsius)
 {
     FSession->SetSupplyTemperature(celsius);
-    ButSpeedStart->setChecked(celsius == 26);
+    ShowStartupButton(celsius == 26);
+}
+
+void TLowPresFrm::ShowStartupButton(bool warmingUp)
+{
+    ButSpeedStart->setChecked(warmingUp);
     SetTextColour(ButSpeedStart, QPalette::ButtonText,
-                  Colour(ButSpeedStart->isChecked() ? Colours::WarmUpSupply : Colours::NormalSupply));
+                  Colour(warmingUp ? Colours::WarmUpSupply : Colours::NormalSupply));
 }
 
 void TLowPresFrm::RadioImperialClick()

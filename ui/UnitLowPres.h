@@ -253,6 +253,8 @@ private:
     // The menu's and the time controls' texts and states for the pause.
     void ShowTimeState();
     void ShowTicks();
+    // The start-up button pressed (warm-up colour) or released.
+    void ShowStartupButton(bool warmingUp);
 
     TSetup FSetup;
     float FScaleFactor = 1.0f;
